@@ -1,0 +1,28 @@
+#version 130
+uniform mat4 model;
+uniform mat4 view;
+uniform mat4 perspective;
+uniform mat4 tex_mat;
+uniform vec3 light_position;
+
+in vec4 vertex;
+in vec3 normal;
+in vec2 texture;
+
+out vec3 worldNormal;
+out vec3 toLight;
+out vec3 toEye;
+out vec2 texCoord;
+out vec4 shadowCoord;
+
+void main() {
+    vec4 worldPosition = model * vertex;
+    worldNormal = mat3(model) * normal;
+    toLight = light_position - worldPosition.xyz;
+    // The eye sits at the origin of view space.
+    vec4 viewPosition = view * worldPosition;
+    toEye = (inverse(view) * vec4(0.0, 0.0, 0.0, 1.0)).xyz - worldPosition.xyz;
+    texCoord = texture;
+    shadowCoord = tex_mat * worldPosition;
+    gl_Position = perspective * viewPosition;
+}

@@ -1,0 +1,151 @@
+#include "platform/Glfw2.h"
+
+#include <utility>
+#include <vector>
+
+namespace glfw2 {
+namespace {
+
+GLFWwindow* window = nullptr;
+KeyCallback keyCallback = nullptr;
+bool hiddenWindows = false;
+std::vector<std::pair<int, int>> pendingHints;
+
+// GLFW 3 defines context profiles only from OpenGL 3.2 on and refuses a
+// profile request for an earlier version, so such a request is raised to 3.2.
+constexpr int firstProfileMinor = 2;
+
+void applyHints(const std::vector<std::pair<int, int>>& hints) {
+    int major = 0;
+    int minor = 0;
+    bool profileRequested = false;
+    for (const auto& [target, value] : hints) {
+        switch (target) {
+            case WINDOW_NO_RESIZE:
+                glfwWindowHint(GLFW_RESIZABLE, value ? GLFW_FALSE : GLFW_TRUE);
+                break;
+            case OPENGL_VERSION_MAJOR:
+                major = value;
+                break;
+            case OPENGL_VERSION_MINOR:
+                minor = value;
+                break;
+            case OPENGL_FORWARD_COMPAT:
+                glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, value ? GLFW_TRUE : GLFW_FALSE);
+                break;
+            case OPENGL_PROFILE:
+                profileRequested = value == OPENGL_CORE_PROFILE;
+                break;
+            default:
+                break;
+        }
+    }
+    if (profileRequested) {
+        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+        if (major < 3 || (major == 3 && minor < firstProfileMinor)) {
+            major = 3;
+            minor = firstProfileMinor;
+        }
+    }
+    if (major > 0) {
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, major);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, minor);
+    }
+}
+
+void setBitsHint(int hint, int bits) {
+    // 2.7 reads 0 as "whatever the system likes"; GLFW 3 keeps its default then.
+    if (bits > 0) glfwWindowHint(hint, bits);
+}
+
+void forwardKey(GLFWwindow*, int key, int, int action, int) {
+    // 2.7 had no key repeat unless asked for, so a held key is one press.
+    if (action == GLFW_REPEAT || keyCallback == nullptr) return;
+    keyCallback(key, action == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE);
+}
+
+}  // namespace
+
+int init() {
+    return glfwInit() == GLFW_TRUE ? 1 : 0;
+}
+
+void openWindowHint(int target, int hint) {
+    pendingHints.emplace_back(target, hint);
+}
+
+int openWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
+               int depthBits, int stencilBits, int mode) {
+    std::vector<std::pair<int, int>> hints;
+    hints.swap(pendingHints);
+    if (window != nullptr) return 0;
+
+    glfwDefaultWindowHints();
+    applyHints(hints);
+    setBitsHint(GLFW_RED_BITS, redBits);
+    setBitsHint(GLFW_GREEN_BITS, greenBits);
+    setBitsHint(GLFW_BLUE_BITS, blueBits);
+    setBitsHint(GLFW_ALPHA_BITS, alphaBits);
+    setBitsHint(GLFW_DEPTH_BITS, depthBits);
+    setBitsHint(GLFW_STENCIL_BITS, stencilBits);
+    if (hiddenWindows) glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+
+    GLFWmonitor* monitor = mode == FULLSCREEN ? glfwGetPrimaryMonitor() : nullptr;
+    window = glfwCreateWindow(width, height, "", monitor, nullptr);
+    if (window == nullptr) return 0;
+    glfwMakeContextCurrent(window);
+    glfwSetKeyCallback(window, forwardKey);
+    return 1;
+}
+
+void setWindowTitle(const char* title) {
+    if (window != nullptr) glfwSetWindowTitle(window, title);
+}
+
+int getWindowParam(int param) {
+    if (param == OPENED) return window != nullptr && !glfwWindowShouldClose(window) ? 1 : 0;
+    return 0;
+}
+
+int getKey(int key) {
+    return window != nullptr && glfwGetKey(window, key) == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE;
+}
+
+void setKeyCallback(KeyCallback callback) {
+    keyCallback = callback;
+}
+
+void getMousePos(int* x, int* y) {
+    double cursorX = 0.0;
+    double cursorY = 0.0;
+    if (window != nullptr) glfwGetCursorPos(window, &cursorX, &cursorY);
+    *x = static_cast<int>(cursorX);
+    *y = static_cast<int>(cursorY);
+}
+
+int getMouseButton(int button) {
+    return window != nullptr && glfwGetMouseButton(window, button) == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE;
+}
+
+double getTime() {
+    return glfwGetTime();
+}
+
+void swapBuffers() {
+    if (window == nullptr) return;
+    // GLFW 3 no longer polls inside the swap; polling first keeps the 2.7
+    // order, where the key callback ran after the frame's last draw.
+    glfwPollEvents();
+    glfwSwapBuffers(window);
+}
+
+void terminate() {
+    glfwTerminate();
+    window = nullptr;
+}
+
+void setHiddenWindows(bool hidden) {
+    hiddenWindows = hidden;
+}
+
+}  // namespace glfw2

@@ -1,0 +1,44 @@
+#pragma once
+// The windowing calls the game was designed against (the GLFW 2.7 API),
+// each mapped onto GLFW 3.3. This is the only module that calls GLFW; the
+// header pulls in GLFW 3 for its named key and button constants only.
+// One window per process, as in 2.7.
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+namespace glfw2 {
+
+// Window hint targets and values with their 2.7 numbers.
+constexpr int WINDOW_NO_RESIZE = 0x20012;
+constexpr int OPENGL_VERSION_MAJOR = 0x20014;
+constexpr int OPENGL_VERSION_MINOR = 0x20015;
+constexpr int OPENGL_FORWARD_COMPAT = 0x20016;
+constexpr int OPENGL_PROFILE = 0x20018;
+constexpr int OPENGL_CORE_PROFILE = 0x50001;
+constexpr int OPENED = 0x20001;
+constexpr int WINDOW = 0x10001;
+constexpr int FULLSCREEN = 0x10002;
+
+using KeyCallback = void (*)(int key, int action);
+
+int init();
+void openWindowHint(int target, int hint);
+// Applies the hints given since the previous call and then forgets them.
+int openWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
+               int depthBits, int stencilBits, int mode);
+void setWindowTitle(const char* title);
+int getWindowParam(int param);
+int getKey(int key);
+void setKeyCallback(KeyCallback callback);
+void getMousePos(int* x, int* y);
+int getMouseButton(int button);
+double getTime();
+// Polls window and input events (the key callback runs here), then swaps.
+void swapBuffers();
+void terminate();
+
+// For tools and tests: every window opened from now on is created hidden.
+void setHiddenWindows(bool hidden);
+
+}  // namespace glfw2

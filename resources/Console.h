@@ -1,0 +1,10 @@
+#pragma once
+// The game's only log is standard output. Every message is flushed at once,
+// so a crash or a kill never swallows what came before it.
+
+#include <string_view>
+
+// Writes text followed by a newline.
+void printMessage(std::string_view text);
+// Writes text as it stands, with no line end.
+void printRaw(std::string_view text);

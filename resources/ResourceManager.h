@@ -1,0 +1,28 @@
+#pragma once
+// The process-wide cache of shader programs, textures and levels by name.
+// Every caller asking for the same name gets the same object; a failed load
+// is cached like a good one and never retried. Nothing is ever deleted: the
+// GL objects end with the context, and the levels belong to the level list.
+// Programs and textures need a current context with GLEW initialised.
+
+#include <GL/glew.h>
+
+#include <map>
+#include <string>
+
+class ResourceManager {
+public:
+    static ResourceManager& instance();
+
+    // Program built from "shader/<name>.vert" and "shader/<name>.frag".
+    GLuint program(const std::string& name);
+    // Texture read from the TGA file at path, left bound to GL_TEXTURE_2D.
+    GLuint texture(const std::string& path);
+
+    std::map<std::string, GLuint> programCache;
+    std::map<std::string, GLuint> textureCache;
+
+private:
+    ResourceManager() = default;
+    GLuint loadProgram(const std::string& name);
+};

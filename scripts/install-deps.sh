@@ -7,7 +7,7 @@ set -eu
 packages="cmake g++ make pkg-config
 libglfw3-dev libglew-dev libglm-dev libstb-dev
 googletest libgtest-dev libbenchmark-dev
-xvfb xauth libgl1-mesa-dri xdotool x11-apps"
+xvfb xauth libgl1-mesa-dri xdotool x11-apps libx11-dev"
 
 missing=""
 for package in $packages; do

@@ -1,0 +1,49 @@
+# Shared by the script tests: run the game in the data folder and drive it.
+# Sourced, not run; expects BIN and DATA to be set.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the game in the background with its output in $1; sets GAME_PID.
+start_game() {
+    (cd "$DATA" && exec "$BIN/tumbleford") >"$1" 2>&1 &
+    GAME_PID=$!
+}
+
+# The game's window id, waiting up to 30 s for it to appear.
+game_window() {
+    timeout 30 xdotool search --sync --name '^Tumbleford$' | head -n 1
+}
+
+# Waits for the game to end (up to 30 s); sets GAME_STATUS to its exit
+# status, or to "timeout" after killing it.
+wait_game() {
+    tries=0
+    while kill -0 "$GAME_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 300 ]; then
+            kill -9 "$GAME_PID"
+            wait "$GAME_PID" 2>/dev/null
+            GAME_STATUS=timeout
+            return
+        fi
+        sleep 0.1
+    done
+    wait "$GAME_PID"
+    GAME_STATUS=$?
+}
+
+send_key() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    xdotool key --delay 80 "$2"
+}
+
+# No OpenGL error may be reported during start-up and play.
+assert_no_gl_errors() {
+    if grep -q '^GL: ' "$1"; then
+        cat "$1" >&2
+        fail "an OpenGL error was reported"
+    fi
+}

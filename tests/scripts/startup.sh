@@ -1,0 +1,63 @@
+#!/bin/sh
+# The real game on both context paths: its start-up report word for word,
+# no OpenGL error, exit code 0 on Escape and on a window close; exit code 1
+# with its message when there is no display or no usable context.
+set -u
+BIN=$1
+DATA=$2
+. "$(dirname "$0")/lib.sh"
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+
+expect_report() {
+    # $1: context line, $2: version prefix, $3: profile line, $4: probe verdict
+    expected=$(printf '%s\n' "GLFW initialized" "$1" "GLEW initialized" "" "Testing:" \
+        "OpenGL Version: $2" "$3" "Doing illegal operation (glTranslate) now..." "$4" "")
+    actual=$(head -n 10 "$out" | sed 's/^\(OpenGL Version: [0-9.]*\).*/\1/')
+    [ "$actual" = "$expected" ] || { printf 'expected:\n%s\nactual:\n%s\n' "$expected" "$actual" >&2; fail "start-up report"; }
+}
+
+run_and_escape() {
+    start_game "$out"
+    window=$(game_window) || fail "no window"
+    sleep 1
+    send_key "$window" Escape
+    wait_game
+    [ "$GAME_STATUS" = 0 ] || { cat "$out" >&2; fail "exit status $GAME_STATUS after Escape"; }
+    assert_no_gl_errors "$out"
+}
+
+# Core profile first.
+unset MESA_GL_VERSION_OVERRIDE
+run_and_escape
+expect_report "OpenGL 3.0 forward compatible context created" "4.5" "Having a core-profile" \
+    "Illegal operation caused an error message. :)"
+
+# Mesa offering no more than 3.0 refuses the core request: the fallback path.
+MESA_GL_VERSION_OVERRIDE=3.0
+export MESA_GL_VERSION_OVERRIDE
+run_and_escape
+expect_report "OpenGL backward compatible context created" "3.0" "Having a compatibility-profile" \
+    "Illegal operation did NOT cause an error message. :("
+
+# A close request from the window system ends the loop like Escape.
+unset MESA_GL_VERSION_OVERRIDE
+start_game "$out"
+window=$(game_window) || fail "no window"
+sleep 1
+"$BIN/close_window" "$window"
+wait_game
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after a window close"
+
+# No X server at all.
+(cd "$DATA" && DISPLAY=:9876 timeout 20 "$BIN/tumbleford") >"$out" 2>&1
+status=$?
+[ "$status" = 1 ] || fail "exit status $status without a display"
+[ "$(head -n 1 "$out")" = "Could not init GLFW!" ] || { cat "$out" >&2; fail "message without a display"; }
+
+# An X server without GLX: no context can be made.
+(cd "$DATA" && timeout 30 xvfb-run -a -s "-extension GLX" "$BIN/tumbleford") >"$out" 2>&1
+status=$?
+[ "$status" = 1 ] || { cat "$out" >&2; fail "exit status $status without GLX"; }
+printf 'GLFW initialized\nFailed to create OpenGL window!\n' | cmp -s - "$out" || { cat "$out" >&2; fail "message without GLX"; }
+echo "startup: ok"

@@ -8,3 +8,5 @@
 void printMessage(std::string_view text);
 // Writes text as it stands, with no line end.
 void printRaw(std::string_view text);
+// Ends a line that printRaw left open, so the next message starts afresh.
+void endOpenLine();

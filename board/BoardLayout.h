@@ -1,0 +1,25 @@
+#pragma once
+// A board as plain data: the type code of every cell of the 50 x 50 grid,
+// and the start and goal cells. What the solver and the level tool work on;
+// the game's Level holds drawable squares instead but answers the same
+// questions the same way.
+
+#include <array>
+#include <string>
+
+#include "board/GridCell.h"
+#include "board/LevelFileReader.h"
+
+class BoardLayout {
+public:
+    // Coordinates outside the grid are ignored.
+    void setSquareType(int x, int z, int type);
+    // Total: any cell outside the grid reads as Empty.
+    int typeAt(int x, int z) const;
+
+    static BoardLayout fromContent(const LevelFileContent& content);
+
+    std::array<std::array<int, gridSize>, gridSize> types{};  // types[x][z]
+    GridCell start;
+    GridCell goal;
+};

@@ -1,0 +1,167 @@
+#include "tools/levels/LevelTool.h"
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "board/BoardLayout.h"
+#include "board/ListFileReader.h"
+#include "board/RulePlayer.h"
+#include "board/Solver.h"
+
+namespace {
+
+std::optional<LevelFileContent> readLevelOrComplain(const std::string& path, std::ostream& err) {
+    LevelFileContent content = readLevelFile(path);
+    if (!content.opened) {
+        err << "tumbleford-levels: cannot read level file '" << path << "'\n";
+        return std::nullopt;
+    }
+    return content;
+}
+
+std::optional<ListFileContent> readListOrComplain(const std::string& path, std::ostream& err) {
+    ListFileContent list = readListFile(path);
+    if (!list.opened) {
+        err << "tumbleford-levels: cannot read list file '" << path << "'\n";
+        return std::nullopt;
+    }
+    if (list.levels.empty()) {
+        err << "tumbleford-levels: list file '" << path << "' names no level\n";
+        return std::nullopt;
+    }
+    return list;
+}
+
+bool namesSquareOfType(const LevelFileContent& content, int type) {
+    return std::any_of(content.squares.begin(), content.squares.end(),
+                       [type](const SquareLine& square) { return square.type == type; });
+}
+
+char mapCharacter(int type) {
+    switch (type) {
+        case SquareType::Empty: return '.';
+        case SquareType::Stone: return '#';
+        case SquareType::Fire: return 'F';
+        case SquareType::Water: return 'W';
+        case SquareType::Start: return 'S';
+        case SquareType::Goal: return 'G';
+        case SquareType::Change: return 'C';
+        default: return '?';
+    }
+}
+
+std::ostream& operator<<(std::ostream& out, const CubeCell& cube) {
+    return out << '(' << cube.x << ',' << cube.z << ',' << cube.height << ')';
+}
+
+std::ostream& operator<<(std::ostream& out, const GridCell& cell) {
+    return out << '(' << cell.x << ',' << cell.z << ')';
+}
+
+}  // namespace
+
+int solveCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {
+    const std::optional<LevelFileContent> content = readLevelOrComplain(levelPath, err);
+    if (!content) return exitBadInput;
+    const Solution solution = solveLevel(BoardLayout::fromContent(*content));
+    if (!solution.solvable) {
+        out << "unsolvable\n";
+        return exitFailed;
+    }
+    out << "moves=" << solution.moves << " path=" << solution.path << '\n';
+    return exitOk;
+}
+
+int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& err) {
+    const std::optional<ListFileContent> list = readListOrComplain(listPath, err);
+    if (!list) return exitBadInput;
+    bool allGood = true;
+    int index = 0;
+    for (const ListedLevel& level : list->levels) {
+        out << "level " << index++ << " '" << level.path << "' (list line " << level.lineNumber << "): ";
+        const LevelFileContent content = readLevelFile(level.path);
+        if (!content.opened) {
+            out << "unreadable\n";
+            allGood = false;
+            continue;
+        }
+        out << content.lineCount << " lines, " << content.ignored.size() << " ignored, ";
+        const Solution solution = solveLevel(BoardLayout::fromContent(content));
+        if (solution.solvable) {
+            out << "shortest solution " << solution.moves << " moves\n";
+        } else {
+            out << "UNSOLVABLE\n";
+            allGood = false;
+        }
+        for (const IgnoredLine& ignored : content.ignored) {
+            out << "  line " << ignored.lineNumber << " ignored: " << describeIgnoredLine(ignored) << '\n';
+        }
+        if (!namesSquareOfType(content, SquareType::Start)) out << "  no Start square: the block starts on (0,0)\n";
+        if (!namesSquareOfType(content, SquareType::Goal)) out << "  no Goal square: the goal is (0,0)\n";
+    }
+    return allGood ? exitOk : exitFailed;
+}
+
+int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {
+    const std::optional<LevelFileContent> content = readLevelOrComplain(levelPath, err);
+    if (!content) return exitBadInput;
+    const BoardLayout board = BoardLayout::fromContent(*content);
+    int minX = gridSize, minZ = gridSize, maxX = -1, maxZ = -1;
+    for (int x = 0; x < gridSize; ++x) {
+        for (int z = 0; z < gridSize; ++z) {
+            if (board.typeAt(x, z) == SquareType::Empty) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minZ = std::min(minZ, z);
+            maxZ = std::max(maxZ, z);
+        }
+    }
+    out << "start=" << board.start << " goal=" << board.goal << '\n';
+    if (maxX < 0) {
+        out << "empty board\n";
+        return exitOk;
+    }
+    out << "origin=" << GridCell{minX, minZ} << " size=" << (maxX - minX + 1) << 'x' << (maxZ - minZ + 1)
+        << " (one row per z, x growing to the right)\n";
+    for (int z = minZ; z <= maxZ; ++z) {
+        std::string row;
+        for (int x = minX; x <= maxX; ++x) row.push_back(mapCharacter(board.typeAt(x, z)));
+        out << row << '\n';
+    }
+    return exitOk;
+}
+
+int replayCommand(const std::string& listPath, const std::string& moves, std::ostream& out, std::ostream& err) {
+    std::vector<RollDirection> directions;
+    for (char letter : moves) {
+        const std::optional<RollDirection> direction = directionFromLetter(letter);
+        if (!direction) {
+            err << "tumbleford-levels: '" << letter << "' is not a move (use L R U D)\n";
+            return exitBadInput;
+        }
+        directions.push_back(*direction);
+    }
+    const std::optional<ListFileContent> list = readListOrComplain(listPath, err);
+    if (!list) return exitBadInput;
+
+    std::vector<BoardLayout> boards;
+    for (const ListedLevel& level : list->levels) {
+        const std::optional<LevelFileContent> content = readLevelOrComplain(level.path, err);
+        if (!content) return exitBadInput;
+        boards.push_back(BoardLayout::fromContent(*content));
+    }
+    std::vector<const BoardLayout*> boardPointers;
+    for (const BoardLayout& board : boards) boardPointers.push_back(&board);
+
+    RulePlayer player(boardPointers);
+    for (RollDirection direction : directions) {
+        const MoveReport report = player.move(direction);
+        out << "move=" << moveLetter(direction) << ' ' << (report.accepted ? "ok" : "refused") << " A=" << player.cubeA
+            << " B=" << player.cubeB << " mat=" << materialName(player.material) << " level=" << player.index << '\n';
+        if (report.reachedGoal) out << "goal -> level " << player.index << '\n';
+        if (report.restarted) out << "restart\n";
+    }
+    return exitOk;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The commands of tumbleford-levels, each writing its report to out and its
+// complaints to err and returning the process exit code: 0 when all is well,
+// 1 when a level is unsolvable or unreadable, 2 for bad input.
+
+#include <iosfwd>
+#include <string>
+
+constexpr int exitOk = 0;
+constexpr int exitFailed = 1;
+constexpr int exitBadInput = 2;
+
+int solveCommand(const std::string& levelPath, std::ostream& out, std::ostream& err);
+int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& err);
+int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& err);
+int replayCommand(const std::string& listPath, const std::string& moves, std::ostream& out, std::ostream& err);

@@ -56,5 +56,15 @@ struct Md2Vertex {
 };
 
 constexpr int md2HeaderSize = 68;
-constexpr int md2FrameHeaderSize = 40;
+constexpr int md2TexCoordSize = 4;
+constexpr int md2TriangleSize = 12;
+constexpr int md2FrameHeaderSize = 40;  // scale, translate and name
+constexpr int md2PackedVertexSize = 4;
 constexpr int md2NormalCount = 162;
+
+// The tables are copied from the file as they lie, which needs the file's
+// byte order and the structs' packing.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "MD2 files are little-endian");
+static_assert(sizeof(Md2TexCoord) == md2TexCoordSize, "texture coordinate record");
+static_assert(sizeof(Md2Triangle) == md2TriangleSize, "triangle record");
+static_assert(sizeof(Md2PackedVertex) == md2PackedVertexSize, "packed vertex record");

@@ -1,0 +1,141 @@
+#include "md2/Md2Model.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <string>
+
+#include "md2/Md2Animation.h"
+#include "md2/Md2HeaderLog.h"
+#include "md2/Md2Pose.h"
+#include "resources/Console.h"
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+}  // namespace
+
+std::int32_t Md2Model::loadModelData(const char* modelPath, Md2HeaderDump dump) {
+    if (!readFile(modelPath)) return 1;
+    // The whole file is checked, and its tables copied aside, before anything
+    // of the previous load is dropped: a refused file or a failed allocation
+    // leaves the model as it was.
+    if (checkMd2File(fileData, fileSize) != Md2Fault::none) return 1;
+    const Md2Header fileHeader = readMd2Header(fileData);
+    Md2Tables tables;
+    if (!processData(fileHeader, tables)) return 1;
+
+    clear();
+    header = fileHeader;
+    texCoords = tables.texCoords;
+    triangles = tables.triangles;
+    frames = tables.frames;
+    allocateVertices();
+    if (dump == Md2HeaderDump::write) writeHeaderLog(modelPath);
+    decodeFrame(0);
+    return 0;
+}
+
+bool Md2Model::readFile(const char* modelPath) {
+    File file(std::fopen(modelPath, "rb"), std::fclose);
+    if (!file) return false;
+    std::free(fileData);
+    fileData = nullptr;
+    fileSize = 0;
+
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(file.get());
+    if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
+    fileData = static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(size), 1));
+    if (fileData == nullptr) return false;
+    fileSize = static_cast<std::size_t>(size);
+    if (std::fread(fileData, 1, fileSize, file.get()) == fileSize) return true;
+    // Something that opens but cannot be read (a directory reports a size)
+    // keeps nothing.
+    std::free(fileData);
+    fileData = nullptr;
+    fileSize = 0;
+    return false;
+}
+
+void Md2Model::clear() {
+    Md2Tables tables{texCoords, triangles, frames};
+    freeMd2Tables(tables, header.numFrames);
+    texCoords = nullptr;
+    triangles = nullptr;
+    frames = nullptr;
+}
+
+bool Md2Model::processData(const Md2Header& fileHeader, Md2Tables& tables) const {
+    return copyMd2Tables(fileData, fileHeader, tables);
+}
+
+void Md2Model::allocateVertices() {
+    std::free(vertices);
+    vertices = nullptr;
+    if (header.numVertices == 0) return;
+    // calloc, not new[]: a frameless file may claim any vertex count, and a
+    // huge zeroed pose must fail or stay untouched rather than be written.
+    vertices = static_cast<Md2Vertex*>(std::calloc(static_cast<std::size_t>(header.numVertices), sizeof(Md2Vertex)));
+    if (vertices == nullptr) printRaw("Error at md2ProcessData\n");
+}
+
+void Md2Model::writeHeaderLog(const char* modelPath) const {
+    const std::string dumpPath = md2HeaderLogPath(modelPath);
+    if (dumpPath.empty()) return;
+    File dump(std::fopen(dumpPath.c_str(), "w"), std::fclose);
+    if (!dump) return;
+    const std::string text = md2HeaderLogText(modelPath, header, frames);
+    std::fwrite(text.data(), 1, text.size(), dump.get());
+}
+
+void Md2Model::release() {
+    std::free(fileData);
+    fileData = nullptr;
+    fileSize = 0;
+    std::free(vertices);
+    vertices = nullptr;
+    clear();
+    header = Md2Header{};
+}
+
+void Md2Model::decodeFrame(int frameIndex) {
+    if (frameIndex < 0 || frameIndex >= header.numFrames || vertices == nullptr) return;
+    decodeMd2Frame(frames[frameIndex], header.numVertices, vertices);
+}
+
+void Md2Model::animate(double dt) {
+    const Md2AnimationStep step = advanceMd2Animation(header.numFrames, currentFrame, frameTime, dt);
+    currentFrame = step.currentFrame;
+    frameTime = step.frameTime;
+    interpolate(step.fraction, step.nextFrame, step.currentFrame);
+}
+
+void Md2Model::interpolate(float fraction, int nextFrame, int frame) {
+    const auto inside = [this](int index) { return index >= 0 && index < header.numFrames; };
+    if (!inside(frame) || !inside(nextFrame) || vertices == nullptr) return;
+    blendMd2Frames(frames[frame], frames[nextFrame], fraction, header.numVertices, vertices);
+}
+
+void Md2Model::setModelMatrix(glm::mat4 m) {
+    modelMatrix = m;
+}
+
+void Md2Model::rotate(float angle, glm::vec3 axis) {
+    modelMatrix = glm::rotate(modelMatrix, glm::radians(angle), axis);
+}
+
+void Md2Model::rotateAround(glm::vec3 pivot, float angle, glm::vec3 axis) {
+    modelMatrix = glm::translate(modelMatrix, pivot);
+    modelMatrix = glm::rotate(modelMatrix, glm::radians(angle), axis);
+    modelMatrix = glm::translate(modelMatrix, -pivot);
+}
+
+void Md2Model::placeAfterLoad(glm::vec3 axis, float angle, glm::vec3 translation, float modelScale) {
+    modelMatrix = glm::mat4(1.0f);
+    modelMatrix = glm::rotate(modelMatrix, glm::radians(angle), axis);
+    modelMatrix = glm::translate(modelMatrix, translation);
+    scale = modelScale;
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/BoardLayout.h"
+#include "board/ListFileReader.h"
+#include "board/RulePlayer.h"
+#include "board/Solver.h"
+
+namespace {
+
+// The shipped pack, read as the game reads it: list paths are relative to
+// the data folder.
+const std::string dataDir = std::string(TUMBLEFORD_SOURCE_DIR) + "/data";
+
+struct PackLevel {
+    std::string path;
+    LevelFileContent content;
+    BoardLayout board;
+};
+
+std::vector<PackLevel> readPack() {
+    std::vector<PackLevel> pack;
+    const ListFileContent list = readListFile(dataDir + "/levels/levels.data");
+    EXPECT_TRUE(list.opened);
+    for (const ListedLevel& level : list.levels) {
+        PackLevel entry{level.path, readLevelFile(dataDir + "/" + level.path), {}};
+        entry.board = BoardLayout::fromContent(entry.content);
+        pack.push_back(entry);
+    }
+    return pack;
+}
+
+// The shadow map only covers the corner of the world where x + z <= 20.
+constexpr int shadowedCorner = 20;
+constexpr int hardestAtLeast = 30;
+constexpr std::size_t packSizeAtLeast = 15;
+
+TEST(LevelPack, EveryLevelIsSolvableAndEachIsHarderThanTheOneBefore) {
+    const std::vector<PackLevel> pack = readPack();
+    ASSERT_GE(pack.size(), packSizeAtLeast);
+    int previous = 0;
+    for (const PackLevel& level : pack) {
+        ASSERT_TRUE(level.content.opened) << level.path;
+        const Solution solution = solveLevel(level.board);
+        ASSERT_TRUE(solution.solvable) << level.path;
+        EXPECT_GT(solution.moves, previous) << level.path;
+        previous = solution.moves;
+    }
+    EXPECT_GE(previous, hardestAtLeast);
+}
+
+TEST(LevelPack, FilesAreCleanAndBoardsStayInTheShadowedCorner) {
+    const std::vector<PackLevel> pack = readPack();
+    ASSERT_FALSE(pack.empty());
+    const GridCell firstStart = pack.front().board.start;
+    EXPECT_LE(firstStart.x, 1);
+    EXPECT_LE(firstStart.z, 1);
+    int tilesOfType[SquareType::Change + 1] = {};
+    for (const PackLevel& level : pack) {
+        EXPECT_TRUE(level.content.ignored.empty()) << level.path;
+        int starts = 0;
+        int goals = 0;
+        for (const SquareLine& square : level.content.squares) {
+            EXPECT_LE(square.x + square.z, shadowedCorner) << level.path << " line " << square.lineNumber;
+            EXPECT_TRUE(square.type >= SquareType::Stone && square.type <= SquareType::Change)
+                << level.path << " line " << square.lineNumber;
+            if (square.type >= 0 && square.type <= SquareType::Change) ++tilesOfType[square.type];
+            starts += square.type == SquareType::Start;
+            goals += square.type == SquareType::Goal;
+        }
+        EXPECT_EQ(starts, 1) << level.path;
+        EXPECT_EQ(goals, 1) << level.path;
+    }
+    EXPECT_GT(tilesOfType[SquareType::Fire], 0);
+    EXPECT_GT(tilesOfType[SquareType::Water], 0);
+    EXPECT_GT(tilesOfType[SquareType::Change], 0);
+}
+
+// The pack played end to end with the solver's paths through the rules:
+// each path ends on its goal, the next level follows, and after the last
+// level the first comes back.
+TEST(LevelPack, SolutionsPlayThroughThePackBackToTheFirstLevel) {
+    const std::vector<PackLevel> pack = readPack();
+    ASSERT_FALSE(pack.empty());
+    std::vector<const BoardLayout*> boards;
+    for (const PackLevel& level : pack) boards.push_back(&level.board);
+    RulePlayer player(boards);
+    for (std::size_t index = 0; index < pack.size(); ++index) {
+        ASSERT_EQ(player.index, index);
+        const std::string path = solveLevel(pack[index].board).path;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const MoveReport report = player.move(*directionFromLetter(path[i]));
+            ASSERT_TRUE(report.accepted) << pack[index].path << " move " << i;
+            ASSERT_FALSE(report.restarted) << pack[index].path << " move " << i;
+            ASSERT_EQ(report.reachedGoal, i + 1 == path.size()) << pack[index].path << " move " << i;
+        }
+    }
+    EXPECT_EQ(player.index, 0u);
+}
+
+}  // namespace

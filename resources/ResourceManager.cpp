@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/LevelList.h"
 #include "resources/Console.h"
 #include "resources/TgaImage.h"
 
@@ -107,4 +108,12 @@ GLuint ResourceManager::texture(const std::string& path) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return texture;
+}
+
+Level* ResourceManager::level(const std::string& path) {
+    auto cached = levelCache.find(path);
+    if (cached != levelCache.end()) return cached->second;
+    Level* level = loadLevelFile(path);
+    levelCache.emplace(path, level);
+    return level;
 }

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+class Level;
+
 class ResourceManager {
 public:
     static ResourceManager& instance();
@@ -18,9 +20,13 @@ public:
     GLuint program(const std::string& name);
     // Texture read from the TGA file at path, left bound to GL_TEXTURE_2D.
     GLuint texture(const std::string& path);
+    // Level read from the level file at path, the key exactly as given.
+    Level* level(const std::string& path);
 
     std::map<std::string, GLuint> programCache;
     std::map<std::string, GLuint> textureCache;
+    // Not owning: the level list destroys its levels.
+    std::map<std::string, Level*> levelCache;
 
 private:
     ResourceManager() = default;

@@ -1,0 +1,61 @@
+#include "board/LevelList.h"
+
+#include <set>
+
+#include "board/Level.h"
+#include "board/LevelFileReader.h"
+#include "board/ListFileReader.h"
+#include "resources/Console.h"
+#include "resources/ResourceManager.h"
+
+namespace {
+
+// No line end: the next console output continues on the same line.
+void reportUnopenedFile() {
+    printRaw("Unable to open file");
+}
+
+}  // namespace
+
+LevelList::LevelList(const std::string& listPath) {
+    const ListFileContent list = readListFile(listPath);
+    if (!list.opened) {
+        reportUnopenedFile();
+        return;
+    }
+    for (const ListedLevel& level : list.levels) levels.push_back(ResourceManager::instance().level(level.path));
+}
+
+LevelList::~LevelList() {
+    std::set<Level*> destroyed;
+    for (Level* level : levels) {
+        if (destroyed.insert(level).second) delete level;
+    }
+}
+
+Level* LevelList::current() const {
+    return levels[index];
+}
+
+Level* LevelList::next() {
+    if (levels.empty()) return nullptr;
+    index = (index + 1) % levels.size();
+    return levels[index];
+}
+
+Level* LevelList::rewind() {
+    if (levels.empty()) return nullptr;
+    index = 0;
+    return levels[index];
+}
+
+Level* loadLevelFile(const std::string& path) {
+    Level* level = new Level();
+    const LevelFileContent content = readLevelFile(path);
+    if (!content.opened) {
+        reportUnopenedFile();
+        return level;
+    }
+    applySquares(content, *level);
+    return level;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The levels in the order of play, read from a list file at construction
+// (every level file is read then, through the resource manager's level
+// cache), and the index of the current one. The list owns its Levels; a
+// path listed twice gives the same Level twice, destroyed once.
+
+#include <string>
+#include <vector>
+
+class Level;
+
+class LevelList {
+public:
+    explicit LevelList(const std::string& listPath);
+    ~LevelList();
+    LevelList(const LevelList&) = delete;
+    LevelList& operator=(const LevelList&) = delete;
+
+    // Needs a non-empty list.
+    Level* current() const;
+    // The following level, the first after the last; null on an empty list.
+    Level* next();
+    // The first level, made current; null on an empty list.
+    Level* rewind();
+
+    std::vector<Level*> levels;
+    std::size_t index = 0;
+};
+
+// Reads a level file into a new Level, never null: a file that cannot be
+// opened gives an empty board after the message "Unable to open file".
+Level* loadLevelFile(const std::string& path);

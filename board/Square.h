@@ -1,0 +1,37 @@
+#pragma once
+// One cell of a board: a scene object that loads and draws the models its
+// type code asks for. The square at grid (x, z) has its origin at world
+// (spacingX x, 0, spacingZ z). The type codes are SquareType's; a code
+// outside 0..6 is stored and reported but loads nothing. A square owns its
+// two models and releases them when it is destroyed.
+
+#include <GL/glew.h>
+
+#include "md2/Md2Model.h"
+#include "scene/GameObject.h"
+
+class Square : public GameObject {
+public:
+    Square(int x, int z);
+    ~Square() override;
+    Square(const Square&) = delete;
+    Square& operator=(const Square&) = delete;
+
+    void setType(int newType);
+    void update(double dt) override;
+    void render() override;
+    void renderDepth(GLuint depthProgram);
+
+    int gridX;
+    int gridZ;
+    int spacingX = 4;
+    int spacingZ = 4;
+    int type = 0;
+    Md2Model tileModel;
+    // The goal flag or the change model; loaded only for those two types.
+    Md2Model extraModel;
+    GLuint program;
+
+private:
+    bool hasExtraModel() const;
+};

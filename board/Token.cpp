@@ -1,0 +1,169 @@
+#include "board/Token.h"
+
+#include <chrono>
+#include <thread>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/KeyCallback.h"
+#include "board/Level.h"
+#include "board/LevelList.h"
+#include "platform/Glfw2.h"
+#include "resources/ResourceManager.h"
+
+namespace {
+
+Token* tokenSlot = nullptr;
+
+const char* const cubeModelPath = "models//cube//cube.md2";
+constexpr double quarterTurn = 90.0;
+// The whole program stops at a goal: no frame is drawn meanwhile.
+constexpr std::chrono::milliseconds goalPause(500);
+
+}  // namespace
+
+Token* Token::instance() {
+    if (tokenSlot == nullptr) tokenSlot = new Token();
+    return tokenSlot;
+}
+
+Token::Token() : pivotOffsets(makePivotOffsets(cellWidth, cellDepth, cubeHeight)) {
+    // The slot is set before the construction ends: a key event can only come
+    // once the callback is registered, last of all, and it finds this token.
+    tokenSlot = this;
+    const glm::vec3 noTurnAxis(1.0f, 0.0f, 0.0f);
+    modelA.load(cubeModelPath, woodTexture, noTurnAxis, 0.0f, glm::vec3(0.0f), 1.0f);
+    modelB.load(cubeModelPath, woodTexture, noTurnAxis, 0.0f, glm::vec3(0.0f), 1.0f);
+    program = ResourceManager::instance().program("toon_shader");
+    glfw2::setKeyCallback(keyCallback);
+}
+
+Token::~Token() {
+    if (tokenSlot == this) tokenSlot = nullptr;
+    modelB.release();
+    modelA.release();
+}
+
+void Token::setLevelList(LevelList* list) {
+    levels = list;
+    placeOnLevel(levels->rewind());
+}
+
+// Placement happens only while no roll is under way, so the roll fields are
+// left alone.
+void Token::placeOnLevel(Level* newLevel) {
+    level = newLevel;
+    const CubePair pose = startPose(level->start);
+    cubeA = pose.a;
+    cubeB = pose.b;
+    material = TokenMaterial::Wood;
+    modelA.setTexture(woodTexture);
+    modelB.setTexture(woodTexture);
+    placeModelsOnCells();
+}
+
+void Token::moveLeft() {
+    requestMove(RollDirection::Left);
+}
+
+void Token::moveRight() {
+    requestMove(RollDirection::Right);
+}
+
+void Token::moveUp() {
+    requestMove(RollDirection::Up);
+}
+
+void Token::moveDown() {
+    requestMove(RollDirection::Down);
+}
+
+void Token::requestMove(RollDirection direction) {
+    if (rolling) return;
+    const CubePair proposal = proposeMove(cubeA, cubeB, direction);
+    if (tryMove(proposal.a, proposal.b)) beginRoll(direction);
+}
+
+bool Token::tryMove(CubeCell a, CubeCell b) {
+    const MoveDecision decision = decideMove(*level, cubeA, cubeB, a, b);
+    if (!decision.accepted) return false;
+    targetA = decision.targetA;
+    targetB = decision.targetB;
+    // At the start of the roll, so the new texture shows from its first frame.
+    if (decision.togglesMaterial) toggleMaterial();
+    return true;
+}
+
+void Token::toggleMaterial() {
+    material = otherMaterial(material);
+    const char* texture = material == TokenMaterial::Rock ? rockTexture : woodTexture;
+    modelA.setTexture(texture);
+    modelB.setTexture(texture);
+}
+
+void Token::beginRoll(RollDirection direction) {
+    if (rolling || !isRollDirection(direction)) return;
+    rollAxis = axes[static_cast<int>(direction)];
+    // The table is read with the cells before the roll.
+    const PivotChoice pivots = choosePivots(cubeA, cubeB, direction);
+    pivotA = pivotOffsets[pivots.pivotA];
+    pivotB = pivotOffsets[pivots.pivotB];
+    placeModelsOnCells();
+    rollRemaining = rollDuration;
+    rolling = true;
+}
+
+void Token::update(double dt) {
+    if (!rolling) return;
+    if (rollRemaining > 0.0) {
+        // The last step is cut to what remains, so a roll turns by exactly a
+        // quarter turn however long the frames are.
+        double step = dt;
+        const double before = rollRemaining;
+        rollRemaining -= dt;
+        if (rollRemaining < 0.0) {
+            step = before;
+            rollRemaining = 0.0;
+        }
+        const float angle = static_cast<float>(step / rollDuration * quarterTurn);
+        modelA.rotateAround(pivotA, angle, rollAxis);
+        modelB.rotateAround(pivotB, angle, rollAxis);
+    }
+    if (rollRemaining <= 0.0) endRoll();
+}
+
+void Token::endRoll() {
+    cubeA = targetA;
+    cubeB = targetB;
+    rolling = false;
+    if (endsOnGoal(cubeA, cubeB, level->goal)) {
+        std::this_thread::sleep_for(goalPause);
+        placeOnLevel(levels->next());
+    }
+    // On the new level after a goal: its start square counts too.
+    if (tilesRestart(*level, cubeA, cubeB, material)) placeOnLevel(levels->current());
+}
+
+void Token::render() {
+    // Snaps the cubes onto their cells after a roll, whatever rounding the
+    // rotations left.
+    if (!rolling) placeModelsOnCells();
+    modelA.draw(program);
+    modelB.draw(program);
+}
+
+void Token::renderDepth(GLuint depthProgram) {
+    if (!rolling) placeModelsOnCells();
+    modelA.drawDepth(depthProgram);
+    modelB.drawDepth(depthProgram);
+}
+
+glm::vec3 Token::centreOf(const CubeCell& cube) const {
+    return glm::vec3(static_cast<float>(cellWidth * cube.x), static_cast<float>(cube.height),
+                     static_cast<float>(cellDepth * cube.z));
+}
+
+void Token::placeModelsOnCells() {
+    modelA.setModelMatrix(glm::translate(baseTransform, centreOf(cubeA)));
+    modelB.setModelMatrix(glm::translate(baseTransform, centreOf(cubeB)));
+}

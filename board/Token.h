@@ -1,0 +1,81 @@
+#pragma once
+// The player's block: two cubes, A and B, tipped from pose to pose across the
+// current level by 90-degree rolls about a bottom edge. Cells are the level's
+// (x, z); a cube's centre is at world (cellWidth x, height, cellDepth z),
+// height lowHeight on the board or highHeight on the other cube. Angles are in
+// degrees, times in seconds. A process-wide singleton; the Application
+// deletes it. The rule decisions are TokenRules'; this class plays them out.
+
+#include <GL/glew.h>
+
+#include <glm/glm.hpp>
+
+#include "board/TokenRules.h"
+#include "md2/Md2Model.h"
+#include "scene/GameObject.h"
+
+class Level;
+class LevelList;
+
+class Token : public GameObject {
+public:
+    static Token* instance();
+    ~Token() override;
+    Token(const Token&) = delete;
+    Token& operator=(const Token&) = delete;
+
+    // Makes the list's first level current and stands on it.
+    void setLevelList(LevelList* list);
+    // Upright on the level's start cell, cube A below, in wood.
+    void placeOnLevel(Level* newLevel);
+
+    // Ignored while a roll is under way or when the board refuses the move.
+    void moveLeft();
+    void moveRight();
+    void moveUp();
+    void moveDown();
+
+    bool tryMove(CubeCell a, CubeCell b);
+    void toggleMaterial();
+    void beginRoll(RollDirection direction);
+
+    void update(double dt) override;
+    void render() override;
+    void renderDepth(GLuint depthProgram);
+
+    CubeCell cubeA{0, 0, BlockGeometry::lowHeight};
+    CubeCell cubeB{0, 0, BlockGeometry::highHeight};
+    // Where each cube rests when the roll under way ends.
+    CubeCell targetA = cubeA;
+    CubeCell targetB = cubeB;
+    RollAxes axes = makeRollAxes();
+    PivotOffsets pivotOffsets;
+    glm::vec3 rollAxis{0.0f};
+    glm::vec3 pivotA{0.0f};
+    glm::vec3 pivotB{0.0f};
+    bool rolling = false;
+    double rollRemaining = 0.0;
+    double rollDuration = 0.2;
+    Md2Model modelA;
+    Md2Model modelB;
+    static constexpr int cellWidth = BlockGeometry::cellWidth;
+    static constexpr int cellDepth = BlockGeometry::cellDepth;
+    static constexpr int cubeHeight = BlockGeometry::cubeHeight;
+    static constexpr int lowHeight = BlockGeometry::lowHeight;
+    static constexpr int highHeight = BlockGeometry::highHeight;
+    TokenMaterial material = TokenMaterial::Wood;
+    Level* level = nullptr;       // not owned
+    LevelList* levels = nullptr;  // not owned
+    GLuint program = 0;
+    glm::mat4 baseTransform{1.0f};
+    const char* woodTexture = "textures//woodNew2.tga";
+    const char* rockTexture = "textures//rocks2.tga";
+
+private:
+    Token();
+    void requestMove(RollDirection direction);
+    void endRoll();
+    // Each cube's matrix: baseTransform, then the translation to its centre.
+    void placeModelsOnCells();
+    glm::vec3 centreOf(const CubeCell& cube) const;
+};

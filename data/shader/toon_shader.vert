@@ -19,9 +19,11 @@ void main() {
     vec4 worldPosition = model * vertex;
     worldNormal = mat3(model) * normal;
     toLight = light_position - worldPosition.xyz;
-    // The eye sits at the origin of view space.
+    // The eye sits at the origin of view space. GLSL 1.30 has no inverse();
+    // the view is a rotation and a translation, whose inverse takes the
+    // origin to -transpose(R) t.
     vec4 viewPosition = view * worldPosition;
-    toEye = (inverse(view) * vec4(0.0, 0.0, 0.0, 1.0)).xyz - worldPosition.xyz;
+    toEye = -transpose(mat3(view)) * view[3].xyz - worldPosition.xyz;
     texCoord = texture;
     shadowCoord = tex_mat * worldPosition;
     gl_Position = perspective * viewPosition;

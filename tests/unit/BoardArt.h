@@ -30,3 +30,18 @@ inline BoardLayout boardFromArt(const std::vector<std::string>& rows) {
     }
     return board;
 }
+
+// The same drawing as the lines of a level file, row by row.
+inline std::vector<std::string> levelLinesFromArt(const std::vector<std::string>& rows) {
+    const BoardLayout board = boardFromArt(rows);
+    std::vector<std::string> lines;
+    for (int z = 0; z < static_cast<int>(rows.size()); ++z) {
+        for (int x = 0; x < static_cast<int>(rows[z].size()); ++x) {
+            const int type = board.typeAt(x, z);
+            if (type != SquareType::Empty) {
+                lines.push_back(std::to_string(x) + " " + std::to_string(z) + " " + std::to_string(type));
+            }
+        }
+    }
+    return lines;
+}

@@ -1,0 +1,94 @@
+#!/bin/sh
+# tumbleford-levels on small fixtures: solve, map, check and replay, their
+# exit codes, and clear refusals of bad input. Usage: levels_tool.sh BIN DATA
+set -u
+tool="$1/tumbleford-levels"
+data="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+
+# expect NAME EXPECTED_EXIT EXPECTED_STDOUT -- COMMAND...
+expect() {
+    name=$1 code=$2 want=$3
+    shift 4
+    got=$("$@" 2>"$work/stderr")
+    status=$?
+    [ "$status" -eq "$code" ] || fail "$name: exit $status, expected $code"
+    [ "$got" = "$want" ] || fail "$name: output
+$got
+expected
+$want"
+}
+
+cd "$work" || exit 1
+mkdir levels
+# S # # G, with a stone row below: R R reaches the goal.
+printf '0 0 4\n1 0 1\n2 0 1\n3 0 5\n0 1 1\n1 1 1\n2 1 1\n3 1 1\n' > levels/straight.txt
+# The goal stands behind a hole.
+printf '0 0 4\n1 0 1\n3 0 5\r\n' > levels/gap.txt
+# No Start, a short line, a four-field line and a cell off the grid; a fire
+# square under the first roll.
+printf '1 0 2\n2 0 1\n5 1\n6  0 1\n60 0 1\n3 0 5\n' > levels/odd.txt
+printf 'levels/straight.txt\n\n   \nlevels/odd.txt\n' > good.data
+printf 'levels/straight.txt\nlevels/gap.txt\nlevels/missing.txt\n' > bad.data
+
+expect "solve" 0 "moves=2 path=RR" -- "$tool" solve levels/straight.txt
+expect "solve unsolvable" 1 "unsolvable" -- "$tool" solve levels/gap.txt
+expect "solve missing file" 2 "" -- "$tool" solve levels/missing.txt
+grep -q "cannot read level file 'levels/missing.txt'" stderr || fail "solve missing file: no message"
+
+expect "map" 0 "start=(0,0) goal=(3,0)
+origin=(0,0) size=4x2 (one row per z, x growing to the right)
+S##G
+####" -- "$tool" map levels/straight.txt
+expect "map of odd codes" 0 "start=(0,0) goal=(3,0)
+origin=(1,0) size=3x1 (one row per z, x growing to the right)
+F#G" -- "$tool" map levels/odd.txt
+
+expect "check" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+level 1 'levels/odd.txt' (list line 4): 6 lines, 3 ignored, UNSOLVABLE
+  line 3 ignored: 2 fields, expected 3
+  line 4 ignored: 4 fields, expected 3
+  line 5 ignored: cell (60, 0) is off the 50 x 50 grid
+  no Start square: the block starts on (0,0)" -- "$tool" check good.data
+expect "check unreadable" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+level 1 'levels/gap.txt' (list line 2): 3 lines, 0 ignored, UNSOLVABLE
+level 2 'levels/missing.txt' (list line 3): unreadable" -- "$tool" check bad.data
+
+# R R: goal of level 0, on to level 1 (odd.txt), which starts on (0,0), an
+# empty cell; R then lies with one cube on fire in wood: restart. L is
+# refused there. After a goal the last level leads back to the first.
+printf 'levels/straight.txt\nlevels/straight.txt\n' > twice.data
+expect "replay" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1
+goal -> level 1
+move=L refused A=(0,0,2) B=(0,0,6) mat=Wood level=1
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1
+restart" -- "$tool" replay good.data RRLR
+expect "replay wraps" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1
+goal -> level 1
+move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=1
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=0
+goal -> level 0" -- "$tool" replay twice.data RRRR
+expect "replay bad letter" 2 "" -- "$tool" replay good.data RRX
+grep -q "'X' is not a move" stderr || fail "replay bad letter: no message"
+expect "replay missing list" 2 "" -- "$tool" replay nothing.data R
+expect "replay unreadable level" 2 "" -- "$tool" replay bad.data R
+expect "usage" 2 "" -- "$tool" solve
+grep -q "usage:" stderr || fail "usage: no message"
+expect "unknown command" 2 "" -- "$tool" fly levels/straight.txt
+
+# The shipped pack, from the data folder as the game reads it.
+cd "$data" || exit 1
+"$tool" check levels/levels.data > "$work/pack" || fail "the shipped pack does not check"
+grep -q "UNSOLVABLE\|unreadable\|ignored:" "$work/pack" && fail "the shipped pack has faults"
+
+[ "$failures" -eq 0 ] && echo "levels_tool: all checks passed"
+[ "$failures" -eq 0 ]

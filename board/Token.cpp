@@ -44,9 +44,12 @@ Token::~Token() {
     modelA.release();
 }
 
+// An empty list leaves the token without a level, standing still: moves are
+// ignored until it has one.
 void Token::setLevelList(LevelList* list) {
     levels = list;
-    placeOnLevel(levels->rewind());
+    Level* first = levels->rewind();
+    if (first != nullptr) placeOnLevel(first);
 }
 
 // Placement happens only while no roll is under way, so the roll fields are
@@ -79,7 +82,7 @@ void Token::moveDown() {
 }
 
 void Token::requestMove(RollDirection direction) {
-    if (rolling) return;
+    if (rolling || level == nullptr) return;
     const CubePair proposal = proposeMove(cubeA, cubeB, direction);
     if (tryMove(proposal.a, proposal.b)) beginRoll(direction);
 }

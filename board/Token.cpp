@@ -49,7 +49,11 @@ Token::~Token() {
 void Token::setLevelList(LevelList* list) {
     levels = list;
     Level* first = levels->rewind();
-    if (first != nullptr) placeOnLevel(first);
+    if (first != nullptr) {
+        placeOnLevel(first);
+    } else {
+        level = nullptr;
+    }
 }
 
 // Placement happens only while no roll is under way, so the roll fields are

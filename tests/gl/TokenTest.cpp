@@ -184,6 +184,15 @@ TEST(Token, ChangeSwitchesTheTextureAtTheStartOfTheRoll) {
     EXPECT_EQ(token->material, TokenMaterial::Rock) << "once, at the start";
 }
 
+TEST(Token, WithAnEmptyLevelListMovesAreIgnored) {
+    BorrowedToken borrowed({});
+    Token* token = borrowed.token;
+    EXPECT_EQ(token->level, nullptr);
+    for (RollDirection direction : allDirections) move(token, direction);
+    EXPECT_FALSE(token->rolling);
+    token->update(0.5);
+}
+
 TEST(Token, IsOneSingletonWithTheDesignConstants) {
     Token* token = gameToken();
     EXPECT_EQ(Token::instance(), token);

@@ -1,35 +1,66 @@
 #include "app/Application.h"
 
-#include <GL/glew.h>
-
 #include <cstdlib>
 #include <string>
 
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/CheckGlError.h"
+#include "board/Level.h"
+#include "board/LevelList.h"
+#include "board/Token.h"
 #include "platform/Glfw2.h"
 #include "resources/Console.h"
 #include "resources/GlContext.h"
+#include "resources/ResourceManager.h"
+#include "scene/Bird.h"
+#include "scene/Camera.h"
+#include "scene/Grass.h"
 
 namespace {
 
-constexpr int windowWidth = 1024;
-constexpr int windowHeight = 768;
 constexpr int depthBits = 24;
 constexpr int stencilBits = 8;
+constexpr const char* levelListPath = "levels/levels.data";
+// The shadow map is sampled from unit 7 so that it never meets the colour
+// textures, which every draw binds on unit 0.
+constexpr int shadowTextureUnit = 7;
 
 bool openGameWindow() {
-    return glfw2::openWindow(windowWidth, windowHeight, 0, 0, 0, 0, depthBits, stencilBits, glfw2::WINDOW) != 0;
+    return glfw2::openWindow(Application::windowWidth, Application::windowHeight, 0, 0, 0, 0, depthBits,
+                             stencilBits, glfw2::WINDOW) != 0;
+}
+
+// Drivers that lack the EXT framebuffer entry points (core profiles do not
+// list the extension) get the core functions of the same meaning.
+template <typename Function>
+Function extOrCore(Function ext, Function core) {
+    return ext != nullptr ? ext : core;
 }
 
 }  // namespace
 
 Application::~Application() {
+    // Scene objects go while the context still exists; the scenery models
+    // own no GL object and are released after the window is closed.
+    delete token;
+    delete levels;
+    delete camera;
+    delete grass;
+    delete bird;
     glfw2::terminate();
+    fountain.release();
+    plant.release();
+    fireSquare.release();
 }
 
 void Application::init() {
     openWindowAndContext();
     reportContext();
     setGlobalGlState();
+    buildScene();
+    loadScenery();
+    initShadowMap();
 }
 
 void Application::openWindowAndContext() {
@@ -66,9 +97,8 @@ void Application::openWindowAndContext() {
         std::exit(1);
     }
     printMessage("GLEW initialized");
-    // glewInit's own extension query raises GL_INVALID_ENUM in a core profile;
-    // that error is GLEW's, and left pending it would be blamed on the probe
-    // or the first frame.
+    // glewInit's own extension query raises GL_INVALID_ENUM in a core
+    // profile; left pending, GLEW's error would be blamed on the probe.
     prepareGlContext();
 }
 
@@ -78,7 +108,8 @@ void Application::reportContext() {
     printMessage(std::string("OpenGL Version: ") + (version ? reinterpret_cast<const char*>(version) : ""));
     GLint profile = 0;
     glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
-    // A context that cannot answer leaves an error; it is not the probe's.
+    // A context older than 3.2 cannot answer and raises GL_INVALID_ENUM; that
+    // error is the query's, and left pending it would answer for the probe.
     while (glGetError() != GL_NO_ERROR) {
     }
     printMessage(profile == 1 ? "Having a core-profile" : "Having a compatibility-profile");
@@ -107,11 +138,143 @@ void Application::setGlobalGlState() {
     }
 }
 
+void Application::buildScene() {
+    toonProgram = ResourceManager::instance().program("toon_shader");
+    firstPassProgram = ResourceManager::instance().program("first_pass");
+
+    levels = new LevelList(levelListPath);
+    // Every frame and the token need a current level; without one there is
+    // no game to play.
+    if (levels->levels.empty()) {
+        endOpenLine();
+        printMessage(std::string("No level to play: ") + levelListPath + " lists none.");
+        glfw2::terminate();
+        std::exit(1);
+    }
+    token = Token::instance();
+    token->setLevelList(levels);
+    camera = Camera::instance();
+    camera->follow(token);
+    grass = new Grass();
+    bird = new Bird();
+    lastTime = glfw2::getTime();
+}
+
+void Application::loadScenery() {
+    const glm::vec3 xAxis(1.0f, 0.0f, 0.0f);
+    fireSquare.load("models//cube//square.md2", "textures//fire.tga", xAxis, 90.0f, glm::vec3(-5.0f, 0.0f, 0.0f), 1.0f);
+    plant.load("models//modelpack9//plant2//plant2.md2", "models//modelpack9//plant2//plant2.tga", xAxis, -90.0f,
+               glm::vec3(35.0f, -25.0f, 0.0f), 0.1f);
+    fountain.load("models//modelpack5//fountain//fountan2.md2", "models//modelpack5//fountain//fountan2.tga", xAxis,
+                  -90.0f, glm::vec3(30.0f, -6.0f, 0.0f), 0.04f);
+}
+
+void Application::initShadowMap() {
+    biasScale = glm::mat4(1.0f);
+    biasScale[0][0] = 0.5f;
+    biasScale[1][1] = 0.5f;
+    biasScale[2][2] = 0.5f;
+    biasTranslate = glm::mat4(1.0f);
+    biasTranslate[3] = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
+
+    enableFixedFunctionTexturing();
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLfloat>(clampWrapMode()));
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLfloat>(clampWrapMode()));
+    // No comparison mode: the shader samples the stored depth and compares itself.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    const auto genFramebuffers = extOrCore(glGenFramebuffersEXT, glGenFramebuffers);
+    const auto bindFramebuffer = extOrCore(glBindFramebufferEXT, glBindFramebuffer);
+    const auto framebufferTexture2D = extOrCore(glFramebufferTexture2DEXT, glFramebufferTexture2D);
+    const auto checkFramebufferStatus = extOrCore(glCheckFramebufferStatusEXT, glCheckFramebufferStatus);
+    genFramebuffers(1, &shadowFramebuffer);
+    bindFramebuffer(GL_FRAMEBUFFER_EXT, shadowFramebuffer);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    framebufferTexture2D(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_TEXTURE_2D, shadowTexture, 0);
+    if (checkFramebufferStatus(GL_FRAMEBUFFER_EXT) != GL_FRAMEBUFFER_COMPLETE_EXT) {
+        printMessage("Cannot use Shadow FBO\n");
+    }
+    bindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
+}
+
 void Application::update() {
+    const double now = glfw2::getTime();
+    advance(now - lastTime);
+    lastTime = now;
+}
+
+void Application::advance(double dt) {
+    // The token first: the camera glides after where the token goes this
+    // frame, and a level change shows in the same frame's level update.
+    token->update(dt);
+    camera->update(dt);
+    bird->update(dt);
+    levels->current()->update(dt);
+}
+
+glm::mat4 Application::renderShadowPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // The back faces of the casters go into the map, which keeps the lit
+    // front faces from shadowing themselves.
+    glCullFace(GL_FRONT);
+    glUseProgram(firstPassProgram);
+    glUniformMatrix4fv(glGetUniformLocation(firstPassProgram, "perspective"), 1, GL_FALSE,
+                       glm::value_ptr(camera->lightProjection));
+    glUniformMatrix4fv(glGetUniformLocation(firstPassProgram, "view"), 1, GL_FALSE,
+                       glm::value_ptr(camera->lightView));
+
+    token->renderDepth(firstPassProgram);
+    bird->model.drawDepth(firstPassProgram);
+    levels->current()->renderDepth(firstPassProgram);
+
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glUseProgram(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ((biasTranslate * biasScale) * camera->lightProjection) * camera->lightView;
+}
+
+void Application::drawFrame() {
+    const glm::mat4 shadowTextureMatrix = renderShadowPass();
+    // The viewport is fixed: a resized fallback window still shows 1024 x 768.
+    glViewport(0, 0, windowWidth, windowHeight);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glCullFace(GL_BACK);
+    glEnable(GL_DEPTH_TEST);
+    glUseProgram(toonProgram);
+    enableFixedFunctionTexturing();
+    checkGlError("render1");
+    glActiveTexture(GL_TEXTURE0 + shadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    checkGlError("render2");
+    glUniform1i(glGetUniformLocation(toonProgram, "shadow_map"), shadowTextureUnit);
+    glUniformMatrix4fv(glGetUniformLocation(toonProgram, "tex_mat"), 1, GL_FALSE, glm::value_ptr(shadowTextureMatrix));
+    glActiveTexture(GL_TEXTURE0);
+    checkGlError("render3");
+
+    // None of these selects a program: all draw with the toon program
+    // made current above.
+    camera->render();
+    token->render();
+    grass->render();
+    bird->render();
+    levels->current()->render();
+    glUseProgram(0);
 }
 
 void Application::render() {
-    glViewport(0, 0, windowWidth, windowHeight);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawFrame();
+    // Window and key events are handled inside the swap, after the frame's
+    // last draw, so the key callback sees the state the main pass left.
     glfw2::swapBuffers();
 }

@@ -3,6 +3,22 @@
 // advances it and draws each frame with a shadow map. The constructor makes
 // no GL or GLFW call; init() does the real work and ends the process with
 // exit code 1 on a fatal start-up failure.
+//
+// Ownership: the Application owns the level list, the world sphere, the bird
+// and the scenery models, and deletes the Token and Camera singletons at
+// shutdown.
+
+#include <GL/glew.h>
+
+#include <glm/glm.hpp>
+
+#include "md2/Md2Model.h"
+
+class Bird;
+class Camera;
+class Grass;
+class LevelList;
+class Token;
 
 class Application {
 public:
@@ -12,11 +28,45 @@ public:
     Application& operator=(const Application&) = delete;
 
     void init();
+    // One simulation step with dt measured from the previous one.
     void update();
+    // One frame: the shadow pass, the main pass, then the buffer swap.
     void render();
+
+    // The scene advanced by a given dt, as update() does with the measured
+    // one; tools use it to play a scene at a fixed pace.
+    void advance(double dt);
+    // Both passes of a frame without the swap, so the picture can be read back.
+    void drawFrame();
+
+    void initShadowMap();
+    glm::mat4 renderShadowPass();
+
+    GLuint shadowFramebuffer = 0;
+    GLuint shadowTexture = 0;
+    glm::mat4 biasScale{1.0f};
+    glm::mat4 biasTranslate{1.0f};
+
+    Token* token = nullptr;
+    LevelList* levels = nullptr;
+    Camera* camera = nullptr;
+    Grass* grass = nullptr;
+    Bird* bird = nullptr;
+    double lastTime = 0.0;
+    GLuint toonProgram = 0;
+    GLuint firstPassProgram = 0;
+    Md2Model fireSquare;
+    Md2Model plant;
+    Md2Model fountain;
+
+    static constexpr int windowWidth = 1024;
+    static constexpr int windowHeight = 768;
+    static constexpr int shadowMapSize = 1024;
 
 private:
     void openWindowAndContext();
     void reportContext();
     void setGlobalGlState();
+    void buildScene();
+    void loadScenery();
 };

@@ -1,4 +1,6 @@
 #version 130
+// Main pass: hard light bands over the ambient colour, a hard highlight,
+// the colour texture, and the shadow map's verdict on direct light.
 uniform sampler2D colorTexture;
 uniform sampler2D shadow_map;
 uniform vec4 light_color;
@@ -13,19 +15,55 @@ in vec4 shadowCoord;
 
 out vec4 fragColor;
 
+// The light's projection: 90 degrees, near 0.1, far 1000. Depths are
+// compared as distances along the light's view, where a bias in world
+// units means the same everywhere; stored depths crowd near 1 otherwise.
+const float lightNear = 0.1;
+const float lightFar = 1000.0;
+const float shadowBias = 0.15;
+// The board's corner of the world lies well within this distance of the
+// light. Beyond it is the painted backdrop of the world sphere, which is
+// shown fully lit: its own lighting is in its picture.
+const float backdropDistance = 150.0;
+// How much of the direct light reaches a shadowed surface.
+const float shadowedLight = 0.3;
+// The scene's light and ambient colours are dim by design; these gains
+// spread them over the displayable range.
+const float lightGain = 4.0;
+const float ambientGain = 2.0;
+
+float lightDistance(float depth) {
+    float ndc = depth * 2.0 - 1.0;
+    return 2.0 * lightNear * lightFar / (lightFar + lightNear - ndc * (lightFar - lightNear));
+}
+
+float directLight() {
+    if (shadowCoord.w <= 0.0) return 1.0;
+    vec3 inMap = shadowCoord.xyz / shadowCoord.w;
+    // Outside the light's view nothing was drawn into the map.
+    if (any(lessThan(inMap, vec3(0.0))) || any(greaterThan(inMap, vec3(1.0)))) return 1.0;
+    float occluder = lightDistance(texture(shadow_map, inMap.xy).r);
+    return lightDistance(inMap.z) - shadowBias > occluder ? shadowedLight : 1.0;
+}
+
 void main() {
     vec3 n = normalize(worldNormal);
     vec3 l = normalize(toLight);
-    float diffuse = max(dot(n, l), 0.0);
-    float band = diffuse > 0.66 ? 1.0 : diffuse > 0.33 ? 0.66 : 0.33;
+    vec3 e = normalize(toEye);
+    if (!gl_FrontFacing) n = -n;
 
-    vec3 shadow = shadowCoord.xyz / shadowCoord.w;
-    float lit = texture(shadow_map, shadow.xy).r + 0.005 < shadow.z ? 0.5 : 1.0;
+    float diffuse = max(dot(n, l), 0.0);
+    float band = diffuse > 0.8 ? 1.0 : diffuse > 0.5 ? 0.75 : diffuse > 0.2 ? 0.5 : 0.3;
+    float highlight = pow(max(dot(n, normalize(l + e)), 0.0), 40.0) > 0.5 ? 1.0 : 0.0;
+    float lit = directLight();
+    if (length(toLight) > backdropDistance) {
+        band = 1.0;
+        highlight = 0.0;
+        lit = 1.0;
+    }
 
     vec4 base = texture(colorTexture, texCoord);
-    vec3 h = normalize(l + normalize(toEye));
-    float highlight = pow(max(dot(n, h), 0.0), 32.0) > 0.5 ? 1.0 : 0.0;
-    vec3 color = base.rgb * (ambient_color.rgb + light_color.rgb * band * 4.0) * lit
-               + specular_color.rgb * highlight * lit;
+    vec3 light = ambient_color.rgb * ambientGain + light_color.rgb * lightGain * band * lit;
+    vec3 color = base.rgb * light + specular_color.rgb * highlight * (lit < 1.0 ? 0.0 : 1.0);
     fragColor = vec4(color, base.a);
 }

@@ -1,4 +1,6 @@
 #version 130
+// Main pass: world-space lighting vectors for the toon bands, and the
+// position in the shadow map for the shadow test.
 uniform mat4 model;
 uniform mat4 view;
 uniform mat4 perspective;
@@ -17,7 +19,9 @@ out vec4 shadowCoord;
 
 void main() {
     vec4 worldPosition = model * vertex;
-    worldNormal = mat3(model) * normal;
+    // Models arrive with y negated but their normals as stored; mirroring
+    // the normal the same way keeps it on the side the surface faces.
+    worldNormal = mat3(model) * vec3(normal.x, -normal.y, normal.z);
     toLight = light_position - worldPosition.xyz;
     // The eye sits at the origin of view space. GLSL 1.30 has no inverse();
     // the view is a rotation and a translation, whose inverse takes the

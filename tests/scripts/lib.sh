@@ -35,9 +35,11 @@ wait_game() {
     GAME_STATUS=$?
 }
 
+# Holds the key for a fifth of a second, as a player would: the game polls
+# Escape once a frame, and a tap shorter than a frame goes unseen.
 send_key() {
     xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-    xdotool key --delay 80 "$2"
+    xdotool keydown "$2" sleep 0.2 keyup "$2"
 }
 
 # No OpenGL error may be reported during start-up and play.

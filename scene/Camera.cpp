@@ -1,0 +1,132 @@
+#include "scene/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "board/Token.h"
+#include "platform/Glfw2.h"
+#include "resources/ResourceManager.h"
+
+namespace {
+
+Camera* theCamera = nullptr;
+
+constexpr float fieldOfView = 60.0f;
+constexpr float windowAspect = 4.0f / 3.0f;
+constexpr float lightFieldOfView = 90.0f;
+constexpr float nearPlane = 0.1f;
+constexpr float farPlane = 1000.0f;
+// The start view: an eye at (0, 40, 40) looking down at 45 degrees to the origin.
+constexpr float viewPitch = 45.0f;
+const glm::vec3 viewOffset{0.0f, -40.0f, -40.0f};
+
+}  // namespace
+
+Camera* Camera::instance() {
+    if (theCamera == nullptr) theCamera = new Camera();
+    return theCamera;
+}
+
+Camera::Camera() {
+    program = ResourceManager::instance().program("toon_shader");
+    projection = glm::perspective(glm::radians(fieldOfView), windowAspect, nearPlane, farPlane);
+    lightPosition = glm::vec3(-10.0f, 40.0f, -10.0f);
+    lightProjection = glm::perspective(glm::radians(lightFieldOfView), 1.0f, nearPlane, farPlane);
+    lightView = glm::lookAt(lightPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    view = glm::rotate(glm::mat4(1.0f), glm::radians(viewPitch), glm::vec3(1.0f, 0.0f, 0.0f));
+    view = glm::translate(view, viewOffset);
+    glfw2::getMousePos(&lastMouseX, &lastMouseY);
+}
+
+Camera::~Camera() {
+    // The shared "toon_shader" program goes with the camera: it is destroyed
+    // last among the objects that draw with it.
+    glDeleteProgram(program);
+    theCamera = nullptr;
+}
+
+void Camera::follow(Token* followed) {
+    token = followed;
+    cellWidth = followed->cellWidth;
+    cellDepth = followed->cellDepth;
+    const CubeCell& cell = followed->rolling ? followed->targetA : followed->cubeA;
+    followedX = cell.x;
+    followedZ = cell.z;
+}
+
+void Camera::update(double dt) {
+    // Nothing to look after until there is a token to follow.
+    if (token == nullptr) return;
+    int mouseX = 0;
+    int mouseY = 0;
+    glfw2::getMousePos(&mouseX, &mouseY);
+    turnWithMouse(mouseX, mouseY, glfw2::getMouseButton(GLFW_MOUSE_BUTTON_LEFT) == GLFW_PRESS);
+    glideAfterToken(dt);
+}
+
+void Camera::turnWithMouse(int mouseX, int mouseY, bool buttonDown) {
+    // The position is taken on every update, so motion made without the
+    // button never turns the view later.
+    const int dx = mouseX - lastMouseX;
+    lastMouseX = mouseX;
+    lastMouseY = mouseY;
+    if (!buttonDown) return;
+
+    int turn = dx;
+    if (yaw + dx > maxYaw) {
+        turn = maxYaw - yaw;
+    } else if (yaw + dx < -maxYaw) {
+        turn = -maxYaw - yaw;
+    }
+    yaw += turn;
+    // Turn about the vertical line through the followed cell.
+    const glm::vec3 pivot(static_cast<float>(cellWidth * followedX), 0.0f, static_cast<float>(cellDepth * followedZ));
+    view = glm::translate(view, pivot);
+    view = glm::rotate(view, glm::radians(static_cast<float>(turn)), glm::vec3(0.0f, 1.0f, 0.0f));
+    view = glm::translate(view, -pivot);
+}
+
+void Camera::glideAfterToken(double dt) {
+    if (token == nullptr) return;
+    if (!gliding) {
+        const CubeCell& cell = token->rolling ? token->targetA : token->cubeA;
+        glideDeltaX = followedX - cell.x;
+        glideDeltaZ = followedZ - cell.z;
+        if (glideDeltaX != 0 || glideDeltaZ != 0) {
+            gliding = true;
+            glideRemaining = glideDuration;
+        }
+        followedX = cell.x;
+        followedZ = cell.z;
+        if (!gliding) return;
+    }
+
+    // The glide is flagged for one more update after its time is used up.
+    if (glideRemaining <= 0.0) {
+        gliding = false;
+        return;
+    }
+    double step = dt;
+    if (glideRemaining < step) step = glideRemaining;
+    glideRemaining -= step;
+    const double share = step / glideDuration;
+    if (glideDeltaX != 0) {
+        view = glm::translate(view, glm::vec3(static_cast<float>(share * cellWidth * glideDeltaX), 0.0f, 0.0f));
+    }
+    if (glideDeltaZ != 0) {
+        view = glm::translate(view, glm::vec3(0.0f, 0.0f, static_cast<float>(share * cellDepth * glideDeltaZ)));
+    }
+}
+
+void Camera::render() {
+    const GLint lightPositionAt = glGetUniformLocation(program, "light_position");
+    const GLint lightColorAt = glGetUniformLocation(program, "light_color");
+    const GLint ambientColorAt = glGetUniformLocation(program, "ambient_color");
+    const GLint specularColorAt = glGetUniformLocation(program, "specular_color");
+    glUniform3fv(lightPositionAt, 1, glm::value_ptr(lightPosition));
+    glUniform4fv(lightColorAt, 1, glm::value_ptr(lightColor));
+    glUniform4fv(ambientColorAt, 1, glm::value_ptr(ambientColor));
+    glUniform4fv(specularColorAt, 1, glm::value_ptr(specularColor));
+    glUniformMatrix4fv(glGetUniformLocation(program, "perspective"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniformMatrix4fv(glGetUniformLocation(program, "view"), 1, GL_FALSE, glm::value_ptr(view));
+}

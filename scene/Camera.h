@@ -1,0 +1,59 @@
+#pragma once
+// The viewpoint and the light. Holds the main pass's projection and view,
+// the light's position, colours, projection and view (read by the shadow
+// pass), turns the view while the player drags with the left mouse button,
+// and glides the view after the token so that it keeps its place relative
+// to the token's first cube. A process-wide singleton; draws nothing itself:
+// render() uploads its uniforms to the program the caller made current.
+// Angles in degrees, times in seconds, distances in world units.
+
+#include <GL/glew.h>
+
+#include <glm/glm.hpp>
+
+#include "scene/GameObject.h"
+
+class Token;
+
+class Camera : public GameObject {
+public:
+    static Camera* instance();
+    ~Camera() override;
+
+    void follow(Token* followed);
+    void update(double dt) override;
+    void render() override;
+
+    // The two halves of an update, apart so that a drag can be replayed
+    // without a real mouse.
+    void turnWithMouse(int mouseX, int mouseY, bool buttonDown);
+    void glideAfterToken(double dt);
+
+    int cellWidth = 0;
+    int cellDepth = 0;
+    int lastMouseX = 0;
+    int lastMouseY = 0;
+    int yaw = 0;
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::mat4 lightView{1.0f};
+    glm::mat4 lightProjection{1.0f};
+    GLuint program = 0;
+    glm::vec3 lightPosition{-10.0f, 40.0f, -10.0f};
+    glm::vec4 lightColor{0.2f, 0.2f, 0.2f, 0.0f};
+    glm::vec4 ambientColor{0.1f, 0.1f, 0.1f, 0.0f};
+    glm::vec4 specularColor{0.5f, 0.5f, 0.5f, 0.0f};
+    Token* token = nullptr;
+    int followedX = 0;
+    int followedZ = 0;
+    bool gliding = false;
+    double glideRemaining = 0.0;
+    double glideDuration = 0.2;
+    int glideDeltaX = 0;
+    int glideDeltaZ = 0;
+
+    static constexpr int maxYaw = 40;
+
+private:
+    Camera();
+};

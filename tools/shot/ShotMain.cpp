@@ -1,0 +1,125 @@
+// tumbleford-shot DATADIR OUT.png [LEVEL [MOVES]]
+//
+// Takes a picture of the game as a player would see it: the real
+// Application in a hidden window, level LEVEL made current with the token on
+// its start, MOVES played (L R U D, each roll completed, goals and restarts
+// applied as in the game), the camera's glide finished, then one frame
+// written as a 1024 x 768 PNG. The scene is advanced in fixed steps, so two
+// runs with the same arguments give the same picture.
+
+#include <GL/glew.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "app/Application.h"
+#include "board/LevelList.h"
+#include "board/Token.h"
+#include "platform/Glfw2.h"
+#include "scene/Camera.h"
+
+namespace {
+
+constexpr double frameStep = 1.0 / 60.0;
+// Long enough for any roll and glide; a guard against a scene that never settles.
+constexpr int maxSettleFrames = 600;
+
+int usage() {
+    std::fprintf(stderr, "usage: tumbleford-shot DATADIR OUT.png [LEVEL [MOVES]]\n"
+                         "  LEVEL  index in levels/levels.data, from 0 (default 0)\n"
+                         "  MOVES  rolls to play first, letters L R U D\n");
+    return 2;
+}
+
+bool parseLevelIndex(const char* text, int* index) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 100000) return false;
+    *index = static_cast<int>(value);
+    return true;
+}
+
+bool validMoves(const std::string& moves) {
+    return moves.find_first_not_of("LRUD") == std::string::npos;
+}
+
+void settle(Application& application) {
+    for (int frame = 0; frame < maxSettleFrames; ++frame) {
+        if (!application.token->rolling && !application.camera->gliding) return;
+        application.advance(frameStep);
+    }
+}
+
+void play(Application& application, char move) {
+    Token* token = application.token;
+    switch (move) {
+        case 'L': token->moveLeft(); break;
+        case 'R': token->moveRight(); break;
+        case 'U': token->moveUp(); break;
+        case 'D': token->moveDown(); break;
+        default: break;
+    }
+    settle(application);
+}
+
+bool writePicture(const std::string& path) {
+    const int width = Application::windowWidth;
+    const int height = Application::windowHeight;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // OpenGL's rows start at the bottom, PNG's at the top.
+    stbi_flip_vertically_on_write(1);
+    return stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3) != 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 5) return usage();
+    int levelIndex = 0;
+    if (argc >= 4 && !parseLevelIndex(argv[3], &levelIndex)) return usage();
+    const std::string moves = argc == 5 ? argv[4] : "";
+    if (!validMoves(moves)) {
+        std::fprintf(stderr, "tumbleford-shot: moves must be letters L R U D, got \"%s\"\n", moves.c_str());
+        return 2;
+    }
+    const std::string outPath = std::filesystem::absolute(argv[2]).string();
+    std::error_code error;
+    std::filesystem::current_path(argv[1], error);
+    if (error) {
+        std::fprintf(stderr, "tumbleford-shot: cannot enter %s: %s\n", argv[1], error.message().c_str());
+        return 1;
+    }
+
+    glfw2::setHiddenWindows(true);
+    Application* application = new Application();
+    application->init();
+    LevelList* levels = application->levels;
+    if (levelIndex >= static_cast<int>(levels->levels.size())) {
+        std::fprintf(stderr, "tumbleford-shot: level %d does not exist; the list has %zu\n", levelIndex,
+                     levels->levels.size());
+        delete application;
+        return 1;
+    }
+    levels->index = levelIndex;
+    application->token->placeOnLevel(levels->current());
+    settle(*application);
+    for (char move : moves) play(*application, move);
+
+    application->drawFrame();
+    const bool written = writePicture(outPath);
+    delete application;
+    if (!written) {
+        std::fprintf(stderr, "tumbleford-shot: cannot write %s\n", outPath.c_str());
+        return 1;
+    }
+    return 0;
+}

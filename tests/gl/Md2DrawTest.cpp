@@ -33,7 +33,8 @@ std::string halfRedHalfBlueTga() {
     tga[16] = 24;
     for (int row = 0; row < skinSide; ++row) {
         const bool upper = row >= skinSide / 2;
-        for (int column = 0; column < skinSide; ++column) tga += upper ? std::string("\0\0\xff", 3) : std::string("\xff\0\0", 3);
+        const std::string bgr = upper ? std::string("\0\0\xff", 3) : std::string("\xff\0\0", 3);
+        for (int column = 0; column < skinSide; ++column) tga += bgr;
     }
     return tga;
 }

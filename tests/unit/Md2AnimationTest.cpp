@@ -114,8 +114,12 @@ TEST(Md2Animation, BlendEndsAreTheKeyFrames) {
 }
 
 TEST(Md2Placement, MatrixOperationsInDegrees) {
-    const auto apply = [](const Md2Model& model, glm::vec3 p) { return glm::vec3(model.modelMatrix * glm::vec4(p, 1.0f)); };
-    const auto near = [](glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-5f))); };
+    const auto apply = [](const Md2Model& model, glm::vec3 p) {
+        return glm::vec3(model.modelMatrix * glm::vec4(p, 1.0f));
+    };
+    const auto near = [](glm::vec3 a, glm::vec3 b) {
+        return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-5f)));
+    };
 
     Md2Model pivoted;
     pivoted.rotateAround(glm::vec3(2, 0, 0), 90.0f, glm::vec3(0, 0, 1));

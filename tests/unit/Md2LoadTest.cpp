@@ -34,7 +34,8 @@ struct ModelState {
           vertices(model.vertices) {
         for (std::int32_t j = 0; model.vertices != nullptr && j < model.header.numVertices; ++j) {
             const Md2Vertex& v = model.vertices[j];
-            pose.insert(pose.end(), {v.position[0], v.position[1], v.position[2], v.normal[0], v.normal[1], v.normal[2]});
+            pose.insert(pose.end(), v.position, v.position + 3);
+            pose.insert(pose.end(), v.normal, v.normal + 3);
         }
     }
 

@@ -1,0 +1,70 @@
+#include "tools/assets/AssetCatalog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "tools/assets/Models.h"
+#include "tools/assets/Textures.h"
+#include "tools/assets/TgaWriter.h"
+
+namespace assets {
+namespace {
+
+AssetFile model(std::string path, ModelDescription (*build)()) {
+    return {std::move(path), [build] { return encodeMd2(build()); }};
+}
+
+AssetFile texture(std::string path, Image (*paint)(), TgaChannels channels = TgaChannels::rgb) {
+    return {std::move(path), [paint, channels] { return encodeTga(paint(), channels); }};
+}
+
+void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+const std::vector<AssetFile>& assetFiles() {
+    static const std::vector<AssetFile> files = {
+        model("models/cube/cube.md2", buildCubeModel),
+        texture("textures/woodNew2.tga", paintWoodBlock),
+        texture("textures/rocks2.tga", paintRockBlock),
+        model("models/cube/square.md2", buildTileModel),
+        texture("textures/stone.tga", paintStoneTile),
+        texture("textures/fire.tga", paintFireTile),
+        texture("textures/water3.tga", paintWaterTile),
+        texture("textures/stoneTransparent.tga", paintGlassStoneTile, TgaChannels::rgba),
+        model("models/flag/flag.md2", buildFlagModel),
+        texture("models/flag/flag2.tga", paintFlagSkin),
+        model("models/change3.md2", buildChangeMarkerModel),
+        texture("textures/woodStone.tga", paintWoodStone),
+        model("models/bird/bird_final.md2", buildBirdModel),
+        texture("models/bird/bird_final.tga", paintBirdSkin),
+        model("models/damSphere4.md2", buildWorldSphereModel),
+        texture("textures/20071003_staudamm_3_v.tga", paintSkyAndLandscape),
+        model("models/modelpack9/plant2/plant2.md2", buildPlantModel),
+        texture("models/modelpack9/plant2/plant2.tga", paintPlantSkin),
+        model("models/modelpack5/fountain/fountan2.md2", buildFountainModel),
+        texture("models/modelpack5/fountain/fountan2.tga", paintFountainSkin),
+    };
+    return files;
+}
+
+void writeAssets(const std::string& outputDirectory) {
+    for (const AssetFile& file : assetFiles()) {
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = file.make();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(file.path + ": " + error.what());
+        }
+        writeFile(std::filesystem::path(outputDirectory) / file.path, bytes);
+    }
+}
+
+}  // namespace assets

@@ -1,0 +1,23 @@
+#pragma once
+// The list of every file the game loads from models/ and textures/, each
+// with the function that makes its bytes, and the writer of the whole set.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace assets {
+
+struct AssetFile {
+    std::string path;  // relative to the data folder, single slashes
+    std::function<std::vector<std::uint8_t>()> make;
+};
+
+const std::vector<AssetFile>& assetFiles();
+
+// Makes every file and writes it under outputDirectory, creating folders
+// as needed. Throws std::runtime_error naming the file that failed.
+void writeAssets(const std::string& outputDirectory);
+
+}  // namespace assets

@@ -1,0 +1,16 @@
+#pragma once
+// Uncompressed true-colour TGA files: 24 bits per pixel, or 32 with an
+// alpha channel. Rows are stored top row first (image descriptor bit 5).
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/assets/Image.h"
+
+namespace assets {
+
+enum class TgaChannels { rgb, rgba };
+
+std::vector<std::uint8_t> encodeTga(const Image& image, TgaChannels channels);
+
+}  // namespace assets

@@ -18,13 +18,12 @@ const ModelPlacement flagPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 60.0f, 0.1f};
 
 constexpr int frameCount = 16;  // one wave every 1.6 seconds at ten frames per second
 
-// World units. The pole rises above an upright token (8 units), so the
-// flag still shows while the token stands on the goal.
-constexpr float poleHeight = 9.6f;
+// World units: about as tall as an upright token (8 units).
+constexpr float poleHeight = 7.8f;
 constexpr float poleRadius = 0.13f;
 constexpr float clothLength = 4.0f;
 constexpr float clothHeight = 2.6f;
-constexpr float clothTop = 9.3f;
+constexpr float clothTop = 7.5f;
 
 // Skin layout, as fractions of the skin's height.
 constexpr float clothSkinBottom = 0.75f;

@@ -35,13 +35,15 @@ float mountainHeight(float longitude) {
     float ridges = 0.0f;
     float amplitude = 0.5f;
     glm::vec3 p = aroundHorizon(longitude, 2.2f);
-    for (int octave = 0; octave < 5; ++octave) {
+    // Few octaves: the skin is seen magnified, and finer ridges would
+    // show as steps along the outline.
+    for (int octave = 0; octave < 4; ++octave) {
         ridges += amplitude * (1.0f - std::fabs(gradientNoise(p, 101u + octave)));
-        amplitude *= 0.5f;
+        amplitude *= 0.45f;
         p *= 2.1f;
     }
     const float facing = 0.5f - 0.5f * std::sin(longitude);  // 1 towards -z
-    return (1.0f + (2.5f + 6.0f * facing) * ridges * ridges) * degree;
+    return (0.8f + (2.0f + 5.0f * facing) * ridges * ridges) * degree;
 }
 
 float hillHeight(float longitude) {
@@ -62,9 +64,12 @@ Color skyAt(glm::vec3 direction, float aboveHorizon) {
     return glm::mix(sky, cloudColor, cloud);
 }
 
-Color mountainAt(float longitude, float aboveHorizon, float top) {
-    const float rock = fractalNoise(glm::vec3(longitude * 40.0f, aboveHorizon * 60.0f / degree * 0.05f, 0.5f), 4, 131u);
-    Color color = glm::mix(rgb255(104, 122, 152), rgb255(140, 156, 182), 0.5f + 0.5f * rock);
+// slope: how fast the outline rises with longitude. Slopes rising towards
+// growing longitude face the sun and are lighter.
+Color mountainAt(float longitude, float aboveHorizon, float top, float slope) {
+    const float rock = fractalNoise(glm::vec3(longitude * 60.0f, aboveHorizon / degree * 0.6f, 0.5f), 4, 131u);
+    Color color = glm::mix(rgb255(112, 128, 158), rgb255(146, 160, 186), 0.5f + 0.5f * rock);
+    color *= 1.0f + 0.2f * std::clamp(slope * 2.0f, -1.0f, 1.0f);
     // Snow on the high peaks, reaching down their gullies.
     const float snowLine = (4.2f + 0.8f * rock) * degree;
     color = glm::mix(color, rgb255(232, 238, 246), smoothStep(snowLine, snowLine + 0.3f * degree, aboveHorizon));
@@ -85,7 +90,7 @@ const glm::vec2 lakeRadii(0.6f, 0.2f);
 
 Color groundAt(glm::vec2 p) {
     // Patchwork of fields, each its own crop, with hedges between.
-    const CellSample field = cellNoise(p * 7.0f, 151u);
+    const CellSample field = cellNoise(p * 10.0f, 151u);
     const Color crops[] = {rgb255(104, 150, 64), rgb255(146, 176, 84), rgb255(206, 190, 110),
                            rgb255(150, 116, 74), rgb255(82, 126, 58), rgb255(178, 186, 96)};
     Color color = crops[field.cellId % 6u];
@@ -94,7 +99,7 @@ Color groundAt(glm::vec2 p) {
     const float furrow = std::sin(glm::dot(p, glm::vec2(std::cos(angle), std::sin(angle))) * 160.0f);
     color *= 0.96f + 0.04f * furrow;
     color *= 0.9f + 0.2f * fractalNoise(p * 12.0f, 2, 152u);
-    const float hedge = 1.0f - smoothStep(0.0f, 0.05f, field.second - field.nearest);
+    const float hedge = 1.0f - smoothStep(0.0f, 0.06f, field.second - field.nearest);
     color = glm::mix(color, rgb255(58, 88, 44), hedge * 0.8f);
 
     // Woods over the hills, crowns catching the light.
@@ -159,7 +164,10 @@ Image paintSkyAndLandscape() {
             };
             Color color = cover(mountains[column]) < 1.0f ? skyAt(direction, aboveHorizon) : Color(0.0f);
             if (cover(mountains[column]) > 0.0f) {
-                color = glm::mix(color, mountainAt(longitude, aboveHorizon, mountains[column]), cover(mountains[column]));
+                const float slope = (mountains[(column + 1) % skyWidth] - mountains[(column + skyWidth - 1) % skyWidth]) /
+                                    (2.0f * texelAngle);
+                color = glm::mix(color, mountainAt(longitude, aboveHorizon, mountains[column], slope),
+                                 cover(mountains[column]));
             }
             if (cover(hills[column]) > 0.0f) color = glm::mix(color, hillAt(longitude, aboveHorizon), cover(hills[column]));
             if (cover(0.0f) > 0.0f) color = glm::mix(color, landscapeAt(direction), cover(0.0f));

@@ -2,11 +2,8 @@
 // an equirectangular sky-and-landscape skin (north pole at the skin's top,
 // longitude growing to the right as seen from inside).
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
-#include "md2/Md2Normals.h"
 #include "tools/assets/Models.h"
 #include "tools/assets/Surface.h"
 #include "tools/assets/Textures.h"
@@ -31,77 +28,6 @@ constexpr float radius = 700.0f;
 constexpr int longitudeCells = 64;
 constexpr int latitudeCells = 32;
 
-// Where the lighting comes from and where the camera can be, in world
-// units: the light is fixed; the camera hangs 40 above and 40 behind
-// (towards +z) the cell it follows, turned by up to 40 degrees about it.
-const glm::vec3 lightInWorld(-10.0f, 40.0f, -10.0f);
-constexpr float cameraHeight = 40.0f;
-constexpr float cameraBehind = 40.0f;
-constexpr float maxYaw = 40.0f;
-constexpr float boardSize = 196.0f;  // the last cell's origin
-// Between the light and the middle of the board's camera positions.
-const glm::vec3 sceneMiddleInWorld(45.0f, 40.0f, 65.0f);
-constexpr float normalTilt = 35.0f;  // degrees
-constexpr float tiltLean = 50.0f;    // degrees
-// The toon shader's brightest band starts at a diffuse term of 0.66; its
-// highlight appears where dot(normal, half-vector)^32 passes 0.5, that is
-// within 12 degrees of the half-vector. Both limits keep a margin here.
-constexpr float brightBandCosine = 0.72f;
-constexpr float clearOfHighlightCosine = 0.95f;
-
-// Seen from inside, the true normal points at the centre; with the light
-// and the eye both near the centre that gives the brightest band, but also
-// the toon highlight over the whole sky. Instead each vertex faces the
-// middle of the scene tilted by 35 degrees, clear of every half-vector yet
-// near enough to the light for the brightest band. On the walls the
-// camera faces the tilt is downwards: the light and every camera hang 40
-// above the board, so the half-vectors spread sideways, not up and down.
-// The tilt varies smoothly over the sphere, so neighbouring vertices take
-// neighbouring table normals and the blend between them stays clear of the
-// highlight too. A smooth tilt must turn about somewhere (twice on a
-// sphere); leaning its pull 50 degrees from straight down towards +z puts
-// those places high in the sky ahead of the camera and low behind it,
-// where the camera, looking 45 degrees down towards -z, never looks.
-glm::vec3 backdropNormal(glm::vec3 position) {
-    const glm::vec3 toLight = glm::normalize(lightInWorld - sphereOriginInWorld - position);
-    std::vector<glm::vec3> halfVectors;
-    for (float x = 0.0f; x <= boardSize; x += boardSize / 4.0f) {
-        for (float z = 0.0f; z <= boardSize; z += boardSize / 4.0f) {
-            for (float yaw : {-maxYaw, 0.0f, maxYaw}) {
-                const glm::vec3 eye = glm::vec3(x, cameraHeight, z) +
-                                      cameraBehind * glm::vec3(std::sin(glm::radians(yaw)), 0.0f,
-                                                               std::cos(glm::radians(yaw)));
-                const glm::vec3 toEye = glm::normalize(eye - sphereOriginInWorld - position);
-                halfVectors.push_back(glm::normalize(toLight + toEye));
-            }
-        }
-    }
-    const glm::vec3 toScene = glm::normalize(sceneMiddleInWorld - sphereOriginInWorld - position);
-    const float lean = glm::radians(tiltLean);
-    const glm::vec3 pull(0.0f, -std::cos(lean), std::sin(lean));
-    const glm::vec3 tiltDirection = glm::normalize(pull - glm::dot(pull, toScene) * toScene);
-    const float tilt = glm::radians(normalTilt);
-    const glm::vec3 wanted = std::cos(tilt) * toScene + std::sin(tilt) * tiltDirection;
-
-    const glm::mat3 turn = spherePlacement.rotation();
-    glm::vec3 best = wanted;
-    float bestCloseness = -2.0f;
-    for (const auto& entry : md2Normals) {
-        // The draw sends the table normal; the model's turn carries it into the scene.
-        const glm::vec3 normal = turn * glm::vec3(entry[0], entry[1], entry[2]);
-        if (glm::dot(normal, toLight) < brightBandCosine) continue;
-        float highlight = -2.0f;
-        for (const glm::vec3& half : halfVectors) highlight = std::max(highlight, glm::dot(normal, half));
-        if (highlight > clearOfHighlightCosine) continue;
-        const float closeness = glm::dot(normal, wanted);
-        if (closeness > bestCloseness) {
-            bestCloseness = closeness;
-            best = normal;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 ModelDescription buildWorldSphereModel() {
@@ -125,8 +51,11 @@ ModelDescription buildWorldSphereModel() {
                                       std::sin(polar) * std::sin(longitude));
         },
         skin);
+    // Normals point at the centre: the inside is the side that is seen.
     mesh.normals.clear();
-    for (const glm::vec3& position : mesh.positions) mesh.normals.push_back(backdropNormal(position));
+    for (const glm::vec3& position : mesh.positions) {
+        mesh.normals.push_back(glm::normalize(centreInWorld - sphereOriginInWorld - position));
+    }
 
     ModelDescription model;
     model.frames.push_back(std::move(mesh));

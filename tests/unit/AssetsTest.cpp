@@ -1,0 +1,415 @@
+// The asset generator, run as the build runs it: every file the game loads,
+// the same bytes on every run, models that the game's reader and the
+// inspector accept and that stand where the scene places them (with the
+// game's own transform: load rotation and translation, owner's turn, scale
+// and negated y), and textures that decode to their sizes.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "md2/Md2File.h"
+#include "md2/Md2Pose.h"
+#include "resources/TgaImage.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string generator = std::string(TUMBLEFORD_BIN_DIR) + "/tumbleford-assets";
+const std::string inspector = std::string(TUMBLEFORD_BIN_DIR) + "/tumbleford-md2";
+
+struct ModelCase {
+    const char* path;
+    const char* texture;
+    int leastFrames;  // animated models play at least a second
+};
+const ModelCase modelCases[] = {
+    {"models/cube/cube.md2", "textures/woodNew2.tga", 1},
+    {"models/cube/square.md2", "textures/stone.tga", 1},
+    {"models/flag/flag.md2", "models/flag/flag2.tga", 10},
+    {"models/change3.md2", "textures/woodStone.tga", 10},
+    {"models/bird/bird_final.md2", "models/bird/bird_final.tga", 10},
+    {"models/damSphere4.md2", "textures/20071003_staudamm_3_v.tga", 1},
+    {"models/modelpack9/plant2/plant2.md2", "models/modelpack9/plant2/plant2.tga", 1},
+    {"models/modelpack5/fountain/fountan2.md2", "models/modelpack5/fountain/fountan2.tga", 1},
+};
+
+struct TextureCase {
+    const char* path;
+    int width;
+    int height;
+    bool seeThrough;  // has texels with alpha below 255
+};
+const TextureCase textureCases[] = {
+    {"textures/stone.tga", 128, 128, false},
+    {"textures/fire.tga", 128, 128, false},
+    {"textures/water3.tga", 128, 128, false},
+    {"textures/stoneTransparent.tga", 128, 128, true},
+    {"textures/woodNew2.tga", 128, 128, false},
+    {"textures/rocks2.tga", 128, 128, false},
+    {"textures/woodStone.tga", 128, 64, false},
+    {"textures/20071003_staudamm_3_v.tga", 1024, 512, false},
+    {"models/flag/flag2.tga", 128, 128, false},
+    {"models/bird/bird_final.tga", 128, 128, false},
+    {"models/modelpack9/plant2/plant2.tga", 128, 128, false},
+    {"models/modelpack5/fountain/fountan2.tga", 128, 128, false},
+};
+
+int runQuietly(const std::string& command) {
+    const int raw = std::system((command + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// Every regular file under root, as paths relative to it, sorted.
+std::vector<std::string> filesUnder(const std::string& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), root).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// How the game places a model: Md2Model::load's rotation and translation,
+// then an owner's extra turn or matrix.
+struct Placement {
+    glm::vec3 axis{1, 0, 0};
+    float angle = 0.0f;
+    glm::vec3 translation{0.0f};
+    float scale = 1.0f;
+    glm::vec3 turnAxis{0, 0, 1};
+    float turnAngle = 0.0f;
+
+    glm::mat4 matrix() const {
+        glm::mat4 m = glm::rotate(glm::mat4(1.0f), glm::radians(angle), axis);
+        m = glm::translate(m, translation);
+        if (turnAngle != 0.0f) m = glm::rotate(m, glm::radians(turnAngle), turnAxis);
+        return m;
+    }
+};
+
+// A model read by the game's reader, with frames decoded and placed in the
+// world as the draw sends them.
+class PlacedModel {
+public:
+    PlacedModel(const std::string& path, const Placement& placement) {
+        const std::string bytes = readFileBytes(path);
+        fault = file.read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        matrix = placement.matrix();
+        scale = placement.scale;
+    }
+
+    std::vector<glm::vec3> frame(int index) const {
+        std::vector<glm::vec3> world;
+        for (const Md2Vertex& v : pose(index)) {
+            const glm::vec4 drawn(scale * v.position[0], -scale * v.position[1], scale * v.position[2], 1.0f);
+            world.push_back(glm::vec3(matrix * drawn));
+        }
+        return world;
+    }
+
+    // The normals as the shader sees them: sent unchanged, turned by the matrix.
+    std::vector<glm::vec3> normals(int index) const {
+        std::vector<glm::vec3> world;
+        for (const Md2Vertex& v : pose(index)) {
+            world.push_back(glm::mat3(matrix) * glm::vec3(v.normal[0], v.normal[1], v.normal[2]));
+        }
+        return world;
+    }
+
+    // The front of each triangle of a frame: cross(b - a, c - a), which
+    // points at the viewer when the corners are counter-clockwise on screen.
+    struct Face {
+        glm::vec3 corner;
+        glm::vec3 front;
+        const std::int16_t* vertices;
+    };
+    std::vector<Face> faces(int index) const {
+        const std::vector<glm::vec3> world = frame(index);
+        std::vector<Face> result;
+        for (std::int32_t i = 0; i < file.header.numTriangles; ++i) {
+            const std::int16_t* corner = file.tables.triangles[i].vertex;
+            const glm::vec3 a = world[corner[0]];
+            result.push_back({a, glm::cross(world[corner[1]] - a, world[corner[2]] - a), corner});
+        }
+        return result;
+    }
+
+    int frames() const { return file.header.numFrames; }
+
+private:
+    std::vector<Md2Vertex> pose(int index) const {
+        std::vector<Md2Vertex> decoded(file.header.numVertices);
+        decodeMd2Frame(file.tables.frames[index], file.header.numVertices, decoded.data());
+        return decoded;
+    }
+
+public:
+
+    Md2File file;
+    Md2Fault fault = Md2Fault::none;
+
+private:
+    glm::mat4 matrix{1.0f};
+    float scale = 1.0f;
+};
+
+struct Bounds {
+    glm::vec3 low{1e30f};
+    glm::vec3 high{-1e30f};
+};
+Bounds boundsOf(const std::vector<glm::vec3>& points) {
+    Bounds bounds;
+    for (const glm::vec3& p : points) {
+        bounds.low = glm::min(bounds.low, p);
+        bounds.high = glm::max(bounds.high, p);
+    }
+    return bounds;
+}
+
+// Front faces point away from the centre of a closed, convex model.
+int facesTurnedInwards(const PlacedModel& model, glm::vec3 centre) {
+    int inwards = 0;
+    for (const PlacedModel::Face& face : model.faces(0)) {
+        if (glm::dot(face.front, face.corner - centre) <= 0.0f) ++inwards;
+    }
+    return inwards;
+}
+
+// Corners of flat-shaded faces whose normal is not their face's front.
+int cornersLitAskew(const PlacedModel& model) {
+    const std::vector<glm::vec3> normals = model.normals(0);
+    int askew = 0;
+    for (const PlacedModel::Face& face : model.faces(0)) {
+        for (int corner = 0; corner < 3; ++corner) {
+            askew += glm::dot(normals[face.vertices[corner]], glm::normalize(face.front)) < 0.99f;
+        }
+    }
+    return askew;
+}
+
+// One generator run for the whole suite: it makes about two megabytes.
+class GeneratedAssets : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        output = std::make_unique<TempDir>();
+        status = runQuietly(generator + " " + output->path());
+    }
+    static void TearDownTestSuite() { output.reset(); }
+
+    void SetUp() override {
+        if (!std::ifstream(generator)) GTEST_SKIP() << generator << " is not built";
+        ASSERT_EQ(status, 0) << "tumbleford-assets failed";
+    }
+
+    static std::string path(const std::string& relative) { return output->file(relative); }
+
+    static std::unique_ptr<TempDir> output;
+    static int status;
+};
+std::unique_ptr<TempDir> GeneratedAssets::output;
+int GeneratedAssets::status = -1;
+
+TEST_F(GeneratedAssets, WritesEveryFileTheGameLoadsAndNothingElse) {
+    std::vector<std::string> expected;
+    for (const ModelCase& model : modelCases) expected.push_back(model.path);
+    for (const TextureCase& texture : textureCases) expected.push_back(texture.path);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesUnder(output->path()), expected);
+}
+
+TEST_F(GeneratedAssets, SecondRunWritesTheSameBytes) {
+    const TempDir again;
+    ASSERT_EQ(runQuietly(generator + " " + again.path()), 0);
+    const std::vector<std::string> files = filesUnder(output->path());
+    ASSERT_EQ(filesUnder(again.path()), files);
+    for (const std::string& file : files) {
+        EXPECT_TRUE(readFileBytes(path(file)) == readFileBytes(again.file(file))) << file << " differs";
+    }
+}
+
+TEST_F(GeneratedAssets, ModelsAreSoundMd2FilesWithinTheFormatsLimits) {
+    const bool inspectorBuilt = static_cast<bool>(std::ifstream(inspector));
+    for (const ModelCase& model : modelCases) {
+        SCOPED_TRACE(model.path);
+        if (inspectorBuilt) {
+            EXPECT_EQ(runQuietly(inspector + " " + path(model.path)), 0);
+        }
+        const PlacedModel placed(path(model.path), Placement{});
+        ASSERT_EQ(placed.fault, Md2Fault::none) << md2FaultText(placed.fault);
+        const Md2Header& header = placed.file.header;
+        EXPECT_EQ(header.version, 8);
+        EXPECT_EQ(header.frameSize, 40 + 4 * header.numVertices);
+        EXPECT_EQ(header.offsetEnd, static_cast<std::int32_t>(readFileBytes(path(model.path)).size()));
+        EXPECT_LE(header.numVertices, 2048);
+        EXPECT_LE(header.numTriangles, 4096);
+        EXPECT_GE(header.numFrames, model.leastFrames);
+        EXPECT_LE(header.numFrames, 512);
+        for (int i = 0; i < header.numFrames; ++i) {
+            EXPECT_EQ(placed.file.tables.frames[i].name[15], '\0') << "frame " << i;
+        }
+        // Texture coordinates are in texels of the skin the model wears.
+        const TgaImage skin = readTgaFile(path(model.texture));
+        EXPECT_EQ(header.skinWidth, skin.width);
+        EXPECT_EQ(header.skinHeight, skin.height);
+    }
+    if (!inspectorBuilt) GTEST_SKIP() << inspector << " is not built; the game's reader checked the models alone";
+}
+
+TEST_F(GeneratedAssets, TexturesDecodeToTheirSizes) {
+    for (const TextureCase& texture : textureCases) {
+        SCOPED_TRACE(texture.path);
+        std::string reason;
+        const TgaImage image = readTgaFile(path(texture.path), &reason);
+        ASSERT_FALSE(image.empty()) << reason;
+        EXPECT_EQ(image.width, texture.width);
+        EXPECT_EQ(image.height, texture.height);
+        int seeThrough = 0;
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4) seeThrough += image.rgba[i] < 255;
+        if (texture.seeThrough) {
+            EXPECT_GT(seeThrough, 0);
+            EXPECT_LT(seeThrough, texture.width * texture.height) << "the rim stays opaque";
+        } else {
+            EXPECT_EQ(seeThrough, 0);
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, CubeIsFourUnitsAcrossAboutItsOrigin) {
+    const PlacedModel cube(path("models/cube/cube.md2"), Placement{});
+    ASSERT_EQ(cube.fault, Md2Fault::none);
+    const Bounds bounds = boundsOf(cube.frame(0));
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(bounds.low[axis], -2.0f, 1e-4f);
+        EXPECT_NEAR(bounds.high[axis], 2.0f, 1e-4f);
+    }
+    EXPECT_EQ(facesTurnedInwards(cube, glm::vec3(0.0f)), 0) << "back-face culling would hide the outside";
+    EXPECT_EQ(cornersLitAskew(cube), 0);
+}
+
+TEST_F(GeneratedAssets, TilesCoverTheirCellsWithTheirTopsInTheBoardPlane) {
+    for (const glm::ivec2& cell : {glm::ivec2(0, 0), glm::ivec2(3, 7), glm::ivec2(49, 49)}) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell.x << ", " << cell.y);
+        const PlacedModel tile(path("models/cube/square.md2"),
+                               Placement{{1, 0, 0}, 90.0f, glm::vec3(4 * cell.x, 4 * cell.y, 0), 1.0f});
+        ASSERT_EQ(tile.fault, Md2Fault::none);
+        const Bounds bounds = boundsOf(tile.frame(0));
+        const glm::vec3 centre(4 * cell.x, 0, 4 * cell.y);
+        EXPECT_NEAR(bounds.low.x, centre.x - 2.0f, 1e-3f);
+        EXPECT_NEAR(bounds.high.x, centre.x + 2.0f, 1e-3f);
+        EXPECT_NEAR(bounds.low.z, centre.z - 2.0f, 1e-3f);
+        EXPECT_NEAR(bounds.high.z, centre.z + 2.0f, 1e-3f);
+        EXPECT_NEAR(bounds.high.y, 0.0f, 1e-3f);
+        EXPECT_LE(bounds.low.y, -0.5f);
+        EXPECT_GE(bounds.low.y, -1.0f);
+        EXPECT_EQ(facesTurnedInwards(tile, centre + glm::vec3(0.0f, -0.25f, 0.0f)), 0);
+        EXPECT_EQ(cornersLitAskew(tile), 0);
+    }
+}
+
+TEST_F(GeneratedAssets, FlagStandsUprightOnTheGoalCellInEveryFrame) {
+    const glm::ivec2 goal(4, 3);
+    const PlacedModel flag(path("models/flag/flag.md2"),
+                           Placement{{1, 0, 0}, -90.0f, glm::vec3(4 * goal.x, -4 * goal.y, 0), 0.1f, {0, 0, 1}, 60.0f});
+    ASSERT_EQ(flag.fault, Md2Fault::none);
+    const glm::vec2 centre(4 * goal.x, 4 * goal.y);
+    for (int frame = 0; frame < flag.frames(); ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const std::vector<glm::vec3> points = flag.frame(frame);
+        const Bounds bounds = boundsOf(points);
+        EXPECT_NEAR(bounds.low.y, 0.0f, 0.02f) << "stands on the tile";
+        EXPECT_GT(bounds.high.y, 6.0f);
+        for (const glm::vec3& p : points) {
+            // Near the ground only the foot of the pole, around the cell's centre.
+            if (p.y < 3.0f) {
+                EXPECT_LT(glm::length(glm::vec2(p.x, p.z) - centre), 0.5f);
+            }
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, ChangeMarkerStaysUnderItsTileInEveryFrame) {
+    const glm::ivec2 cell(2, 5);
+    const PlacedModel marker(path("models/change3.md2"),
+                             Placement{{1, 0, 0}, -90.0f, glm::vec3(4 * cell.x, -4 * cell.y, -1.5f), 0.08f});
+    ASSERT_EQ(marker.fault, Md2Fault::none);
+    const float tileUnderside = -0.5f;
+    for (int frame = 0; frame < marker.frames(); ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const Bounds bounds = boundsOf(marker.frame(frame));
+        EXPECT_LT(bounds.high.y, tileUnderside);
+        EXPECT_GT(bounds.low.x, 4.0f * cell.x - 2.0f);
+        EXPECT_LT(bounds.high.x, 4.0f * cell.x + 2.0f);
+        EXPECT_GT(bounds.low.z, 4.0f * cell.y - 2.0f);
+        EXPECT_LT(bounds.high.z, 4.0f * cell.y + 2.0f);
+    }
+}
+
+TEST_F(GeneratedAssets, BirdSpansAFewUnitsAtItsFlightHeightInEveryFrame) {
+    const PlacedModel bird(path("models/bird/bird_final.md2"),
+                           Placement{{1, 0, 0}, -90.0f, glm::vec3(20, 0, 20), 0.005f});
+    ASSERT_EQ(bird.fault, Md2Fault::none);
+    for (int frame = 0; frame < bird.frames(); ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const std::vector<glm::vec3> points = bird.frame(frame);
+        float span = 0.0f;
+        for (const glm::vec3& a : points) {
+            for (const glm::vec3& b : points) span = std::max(span, glm::length(glm::vec2(a.x - b.x, a.z - b.z)));
+        }
+        EXPECT_GT(span, 3.0f) << "seen from about 50 units away";
+        EXPECT_LT(span, 8.0f);
+        const Bounds bounds = boundsOf(points);
+        EXPECT_GT(bounds.low.y, 17.0f);
+        EXPECT_LT(bounds.high.y, 23.0f);
+    }
+}
+
+// Seen from inside: every point of the scene must lie in front of every
+// triangle, which holds only for a closed surface around it whose faces all
+// turn inwards; and the far side must lie within the far plane (1000).
+TEST_F(GeneratedAssets, WorldSphereEnclosesTheSceneFacingInwards) {
+    const PlacedModel sphere(path("models/damSphere4.md2"),
+                             Placement{{1, 0, 0}, 60.0f, glm::vec3(50, 0, 0), 7.0f, {0, 1, 0}, 180.0f});
+    ASSERT_EQ(sphere.fault, Md2Fault::none);
+    std::vector<glm::vec3> scene;
+    for (float x : {0.0f, 196.0f}) {
+        for (float z : {0.0f, 196.0f}) {
+            scene.push_back(glm::vec3(x, 0.0f, z));
+            // The camera, 40 above and behind the cell it follows, turned up to 40 degrees about it.
+            for (float yaw : {-40.0f, 0.0f, 40.0f}) {
+                const float turn = glm::radians(yaw);
+                scene.push_back(glm::vec3(x + 40.0f * std::sin(turn), 40.0f, z + 40.0f * std::cos(turn)));
+            }
+        }
+    }
+    // The bird's circle: radius 50 * sqrt(2) about (-30, 20, 50).
+    for (float angle = 0.0f; angle < 360.0f; angle += 45.0f) {
+        scene.push_back(glm::vec3(-30.0f, 20.0f, 50.0f) +
+                        70.72f * glm::vec3(std::cos(glm::radians(angle)), 0.0f, std::sin(glm::radians(angle))));
+    }
+    const std::vector<PlacedModel::Face> faces = sphere.faces(0);
+    for (const glm::vec3& point : scene) {
+        int behind = 0;
+        for (const PlacedModel::Face& face : faces) behind += glm::dot(face.front, point - face.corner) <= 0.0f;
+        EXPECT_EQ(behind, 0) << "from (" << point.x << ", " << point.y << ", " << point.z << ")";
+    }
+    const std::vector<glm::vec3> corners = sphere.frame(0);
+    for (const glm::vec3& eye : scene) {
+        float farthest = 0.0f;
+        for (const glm::vec3& corner : corners) farthest = std::max(farthest, glm::length(corner - eye));
+        EXPECT_LT(farthest, 1000.0f);
+    }
+}
+
+}  // namespace

@@ -25,6 +25,9 @@ const float shadowBias = 0.15;
 // light. Beyond it is the painted backdrop of the world sphere, which is
 // shown fully lit: its own lighting is in its picture.
 const float backdropDistance = 150.0;
+// A small, hard highlight: flat tiles would otherwise show a wide disc.
+const float highlightSharpness = 150.0;
+const float highlightStrength = 0.6;
 // How much of the direct light reaches a shadowed surface.
 const float shadowedLight = 0.3;
 // The scene's light and ambient colours are dim by design; these gains
@@ -54,7 +57,7 @@ void main() {
 
     float diffuse = max(dot(n, l), 0.0);
     float band = diffuse > 0.8 ? 1.0 : diffuse > 0.5 ? 0.75 : diffuse > 0.2 ? 0.5 : 0.3;
-    float highlight = pow(max(dot(n, normalize(l + e)), 0.0), 40.0) > 0.5 ? 1.0 : 0.0;
+    float highlight = pow(max(dot(n, normalize(l + e)), 0.0), highlightSharpness) > 0.8 ? highlightStrength : 0.0;
     float lit = directLight();
     if (length(toLight) > backdropDistance) {
         band = 1.0;

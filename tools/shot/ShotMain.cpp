@@ -49,11 +49,13 @@ bool validMoves(const std::string& moves) {
     return moves.find_first_not_of("LRUD") == std::string::npos;
 }
 
+// Plays frames until the roll and the camera's glide are over. The camera
+// notices a move only in its next update, so there is always one frame.
 void settle(Application& application) {
-    for (int frame = 0; frame < maxSettleFrames; ++frame) {
-        if (!application.token->rolling && !application.camera->gliding) return;
+    int frame = 0;
+    do {
         application.advance(frameStep);
-    }
+    } while ((application.token->rolling || application.camera->gliding) && ++frame < maxSettleFrames);
 }
 
 void play(Application& application, char move) {

@@ -1,0 +1,76 @@
+#!/bin/sh
+# A player's path through the real game on both context paths: the first
+# level solved with the keyboard (its shortest solution, found by the level
+# tool) brings up the second board, and Escape ends the game with exit code
+# 0, with no OpenGL error reported along the way. Screenshots of the live
+# window are held against the screenshot tool's pictures of both boards:
+# the bird and the flag move between any two pictures, the board does not.
+set -u
+BIN=$1
+DATA=$2
+. "$(dirname "$0")/lib.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$BIN/tumbleford-shot" "$DATA" "$work/level0.png" 0 >/dev/null || fail "no picture of the first board"
+"$BIN/tumbleford-shot" "$DATA" "$work/level1.png" 1 >/dev/null || fail "no picture of the second board"
+
+# Succeeds when the picture $1 is closer to $2 than to $3.
+closer_to() {
+    near=$("$BIN/image_distance" "$1" "$2") || fail "cannot compare $1"
+    far=$("$BIN/image_distance" "$1" "$3") || fail "cannot compare $1"
+    awk -v near="$near" -v far="$far" 'BEGIN { exit !(near < far) }' || {
+        echo "distance to $2: $near, to $3: $far" >&2
+        return 1
+    }
+}
+
+first_level=$(grep -v '^[[:space:]]*$' "$DATA/levels/levels.data" | head -n 1)
+solution=$(cd "$DATA" && "$BIN/tumbleford-levels" solve "$first_level") || fail "first level unsolvable"
+path=${solution##*path=}
+[ -n "$path" ] || fail "no path in: $solution"
+
+key_for() {
+    case $1 in
+        L) echo Left ;;
+        R) echo Right ;;
+        U) echo Up ;;
+        D) echo Down ;;
+    esac
+}
+
+for override in "" 3.0; do
+    if [ -n "$override" ]; then export MESA_GL_VERSION_OVERRIDE=$override; else unset MESA_GL_VERSION_OVERRIDE; fi
+    out="$work/out$override.txt"
+    start_game "$out"
+    window=$(game_window) || fail "no window"
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    # The window shows before the first frame is drawn: wait for the board.
+    tries=0
+    until xwd -silent -id "$window" >"$work/before.xwd" &&
+        closer_to "$work/before.xwd" "$work/level0.png" "$work/level1.png" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 60 ] || fail "the game did not show the first board (override '$override')"
+        sleep 0.5
+    done
+
+    # Each roll lasts 0.2 s and keys pressed during a roll are dropped.
+    moves=$path
+    while [ -n "$moves" ]; do
+        rest=${moves#?}
+        move=${moves%"$rest"}
+        moves=$rest
+        xdotool key "$(key_for "$move")"
+        sleep 0.4
+    done
+    # The goal pauses for half a second, the camera then glides for 0.2 s.
+    sleep 1.5
+    xwd -silent -id "$window" >"$work/after.xwd"
+    send_key "$window" Escape
+    wait_game
+    [ "$GAME_STATUS" = 0 ] || { cat "$out" >&2; fail "exit status $GAME_STATUS (override '$override')"; }
+    assert_no_gl_errors "$out"
+    closer_to "$work/after.xwd" "$work/level1.png" "$work/level0.png" ||
+        fail "solving the first board did not bring up the second (override '$override')"
+done
+echo "play_first_level: ok ($path)"

@@ -2,8 +2,10 @@
 // loop of its frames, and its skin. Built facing +x with +z to its right,
 // then turned to face along its circle.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
+#include <glm/gtc/constants.hpp>
 
 #include "tools/assets/Models.h"
 #include "tools/assets/Noise.h"
@@ -20,7 +22,7 @@ const ModelPlacement birdPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 0.0f, 0.005f};
 constexpr float headingDegrees = -45.0f;  // turns +x towards (1, 0, 1)
 
 constexpr int frameCount = 12;  // one wing beat every 1.2 seconds
-constexpr float pi = 3.14159265f;
+constexpr float pi = glm::pi<float>();
 
 // The body is lofted through cross-sections from the tail to the tip of the
 // beak (world units: the bird is about 3 long with a span of 5.2).
@@ -38,15 +40,17 @@ const std::vector<BodySection> bodySections = {
 };
 constexpr float headX = 1.05f;
 constexpr float beakBaseX = 1.32f;
+constexpr float beakSpotX = 1.58f;  // the red spot near the tip of a gull's bill
 
 // Wing stations from root to tip: span, leading and trailing edge along x.
+constexpr float rootZ = 0.25f;
 struct WingStation {
     float z;
     float leading;
     float trailing;
 };
 const std::vector<WingStation> wingStations = {
-    {0.25f, 0.36f, -0.46f}, {0.75f, 0.36f, -0.50f}, {1.25f, 0.30f, -0.52f},
+    {rootZ, 0.36f, -0.46f}, {0.75f, 0.36f, -0.50f}, {1.25f, 0.30f, -0.52f},
     {1.80f, 0.18f, -0.44f}, {2.25f, 0.02f, -0.32f}, {2.60f, -0.16f, -0.24f},
 };
 constexpr float rootHeight = 0.12f;
@@ -59,20 +63,22 @@ constexpr float wingTopSkinEnd = 0.72f;
 constexpr float wingBottomSkinEnd = 0.9f;
 
 glm::vec2 rotated(glm::vec2 p, float radians) {
-    return glm::vec2(p.x * std::cos(radians) - p.y * std::sin(radians), p.x * std::sin(radians) + p.y * std::cos(radians));
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return glm::vec2(p.x * c - p.y * s, p.x * s + p.y * c);
 }
 
-// A point of the right wing, flat and unbent at (z, y, x), bent by the
-// shoulder (root) and elbow angles: both turn the wing up about lines
-// along x.
+// The point (x, y, z) of the flat right wing, bent by the shoulder (at the
+// root) and elbow angles: both turn the wing up about lines along x, the
+// elbow only the part beyond it.
 glm::vec3 bentWingPoint(float x, float y, float z, float shoulder, float elbow) {
-    glm::vec2 spanHeight(z - 0.25f, y - rootHeight);
+    glm::vec2 spanHeight(z - rootZ, y - rootHeight);
     if (z > elbowZ) {
-        const glm::vec2 elbowPoint(elbowZ - 0.25f, 0.0f);
+        const glm::vec2 elbowPoint(elbowZ - rootZ, 0.0f);
         spanHeight = elbowPoint + rotated(spanHeight - elbowPoint, elbow);
     }
     spanHeight = rotated(spanHeight, shoulder);
-    return glm::vec3(x, rootHeight + spanHeight.y, 0.25f + spanHeight.x);
+    return glm::vec3(x, rootHeight + spanHeight.y, rootZ + spanHeight.x);
 }
 
 WingStation stationAt(float u) {
@@ -84,8 +90,9 @@ WingStation stationAt(float u) {
     return {a.z + (b.z - a.z) * t, a.leading + (b.leading - a.leading) * t, a.trailing + (b.trailing - a.trailing) * t};
 }
 
-// One side of one wing. side is +1 for the right wing, -1 for the left;
-// the skin's v runs from the leading edge to the trailing edge.
+// The upper or under side of one wing; side is +1 for the right wing, -1
+// for the left. On the skin, both sides run from the root on the left to
+// the tip on the right, and from the leading edge down to the trailing edge.
 void addWingSurface(Mesh& mesh, float side, bool top, float shoulder, float elbow) {
     SurfaceGrid grid;
     grid.columns = static_cast<int>(wingStations.size()) - 1;
@@ -168,7 +175,9 @@ Mesh birdAt(float phase) {
 
 ModelDescription buildBirdModel() {
     ModelDescription model;
-    for (int frame = 0; frame < frameCount; ++frame) model.frames.push_back(birdAt(static_cast<float>(frame) / frameCount));
+    for (int frame = 0; frame < frameCount; ++frame) {
+        model.frames.push_back(birdAt(static_cast<float>(frame) / frameCount));
+    }
     model.frameName = "flap";
     model.placement = birdPlacement;
     model.skinWidth = birdSkinSize;
@@ -189,15 +198,16 @@ Image paintBirdSkin() {
                 const float around = uv.x;
                 const float row = uv.y / bodySkinEnd * (bodySections.size() - 1);
                 const std::size_t index = std::min(static_cast<std::size_t>(row), bodySections.size() - 2);
-                const float x = bodySections[index].x + (bodySections[index + 1].x - bodySections[index].x) * (row - index);
-                if (x > beakBaseX) return x > 1.58f ? rgb255(214, 70, 40) : rgb255(244, 192, 56);
+                const float x = glm::mix(bodySections[index].x, bodySections[index + 1].x, row - index);
+                if (x > beakBaseX) return x > beakSpotX ? rgb255(214, 70, 40) : rgb255(244, 192, 56);
                 // The eyes sit on either side of the head, a little above its middle.
                 for (float eyeAround : {0.2f, 0.8f}) {
                     const glm::vec2 fromEye((around - eyeAround) * 2.2f, (x - headX) * 2.0f);
                     if (glm::length(fromEye) < 0.12f) return rgb255(20, 20, 24);
                 }
                 const float up = std::cos(2.0f * pi * around);
-                const float back = smoothStep(0.2f, 0.5f, up) * smoothStep(-1.0f, -0.6f, x) * (1.0f - smoothStep(0.4f, 0.7f, x));
+                const float back =
+                    smoothStep(0.2f, 0.5f, up) * smoothStep(-1.0f, -0.6f, x) * (1.0f - smoothStep(0.4f, 0.7f, x));
                 return glm::mix(white, mantle, back) * feathers;
             }
             if (uv.y < wingBottomSkinEnd) {

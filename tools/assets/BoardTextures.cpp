@@ -5,7 +5,7 @@
 
 #include "tools/assets/Materials.h"
 #include "tools/assets/Noise.h"
-#include "tools/assets/Random.h"
+#include "tools/assets/Hash.h"
 #include "tools/assets/Textures.h"
 
 namespace assets {
@@ -42,7 +42,8 @@ Image paintFireTile() {
     return paintBoardTexture([](glm::vec2 uv) {
         // Plates of dark crust floating on glowing lava: the glow is brightest
         // in the cracks between plates and flickers with turbulence.
-        const glm::vec2 p = uv * 3.2f + glm::vec2(fractalNoise(uv * 4.0f, 2, 21u), fractalNoise(uv * 4.0f, 2, 22u)) * 0.35f;
+        const glm::vec2 drift(fractalNoise(uv * 4.0f, 2, 21u), fractalNoise(uv * 4.0f, 2, 22u));
+        const glm::vec2 p = uv * 3.2f + drift * 0.35f;
         const CellSample plates = cellNoise(p, 23u);
         const float crack = 1.0f - smoothStep(0.0f, 0.22f, plates.second - plates.nearest);
         const float flicker = turbulence(uv * 6.0f, 4, 24u);
@@ -131,7 +132,8 @@ Image paintRockBlock() {
     return paintBoardTexture([](glm::vec2 uv) {
         // Rough granite broken into chunks, each a shade of its own, with
         // dark cracks between them.
-        const glm::vec2 p = uv * 3.0f + glm::vec2(fractalNoise(uv * 3.0f, 2, 61u), fractalNoise(uv * 3.0f, 2, 62u)) * 0.18f;
+        const glm::vec2 drift(fractalNoise(uv * 3.0f, 2, 61u), fractalNoise(uv * 3.0f, 2, 62u));
+        const glm::vec2 p = uv * 3.0f + drift * 0.18f;
         const CellSample chunks = cellNoise(p, 63u);
         const float shade = 0.8f + 0.3f * unitFromHash(chunks.cellId);
         const float grain = fractalNoise(uv * 12.0f, 3, 64u);

@@ -1,8 +1,10 @@
-// The change marker: a gem, faceted in wood and stone, that turns and bobs
-// under the transparent change tile inside a tilted, wobbling ring; and the
-// wood-and-stone skin it shares with nothing else.
+// The change marker: a gem faceted in wood and stone that turns and bobs
+// under the transparent change tile, inside a tilted ring that sways the
+// other way. It wears the wood-and-stone skin (BoardTextures.cpp).
 
 #include <cmath>
+#include <utility>
+#include <glm/gtc/constants.hpp>
 
 #include "tools/assets/Models.h"
 #include "tools/assets/Surface.h"
@@ -27,7 +29,7 @@ constexpr float ringRadius = 1.45f;
 constexpr float ringThickness = 0.09f;
 constexpr float ringTilt = 25.0f;  // degrees
 
-constexpr float pi = 3.14159265f;
+constexpr float pi = glm::pi<float>();
 
 // One facet with its own three vertices (flat shaded), wound so that its
 // front faces away from the gem's axis.
@@ -77,7 +79,8 @@ void addRing(Mesh& mesh, float precession, float lift) {
             const glm::vec3 outward(std::cos(along), 0.0f, -std::sin(along));
             glm::vec3 p = outward * ringRadius +
                           ringThickness * (std::cos(around) * outward + std::sin(around) * glm::vec3(0, 1, 0));
-            p = glm::vec3(p.x, p.y * std::cos(tilt) - p.z * std::sin(tilt), p.y * std::sin(tilt) + p.z * std::cos(tilt));
+            p = glm::vec3(p.x, p.y * std::cos(tilt) - p.z * std::sin(tilt),
+                          p.y * std::sin(tilt) + p.z * std::cos(tilt));
             return turnedAboutY(p, precession) + glm::vec3(0.0f, lift, 0.0f);
         },
         SkinRect{{0.02f, 0.3f}, {0.98f, 0.7f}});

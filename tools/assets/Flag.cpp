@@ -2,6 +2,7 @@
 // centre of the goal tile, and its skin.
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "tools/assets/Models.h"
 #include "tools/assets/Noise.h"
@@ -34,8 +35,8 @@ const SkinRect brassSkin{{0.0f, 0.89f}, {1.0f, 0.97f}};
 // wave: a travelling wave that grows away from the pole, and a sag at the
 // free end.
 glm::vec3 clothPoint(float u, float v, float phase) {
-    const float wave = std::sin(6.2831853f * phase - 5.0f * u);
-    const float swing = 0.45f * u * wave + 0.08f * std::sin(6.2831853f * phase * 2.0f - 3.0f * v);
+    const float wave = std::sin(glm::two_pi<float>() * phase - 5.0f * u);
+    const float swing = 0.45f * u * wave + 0.08f * std::sin(glm::two_pi<float>() * phase * 2.0f - 3.0f * v);
     const float sag = 0.35f * u * u * (1.0f - v);
     // The cloth gathers a little towards the pole as it swings out.
     const float along = clothLength * u * (1.0f - 0.04f * std::fabs(wave));
@@ -44,7 +45,7 @@ glm::vec3 clothPoint(float u, float v, float phase) {
 
 Mesh flagAt(float phase) {
     Mesh mesh;
-    addLathe(mesh, {{0.0f, 0.0f}, {0.4f, 0.0f}, {0.4f, 0.12f}, {0.22f, 0.2f}}, 10, brassSkin);
+    addLathe(mesh, {{0.0f, 0.0f}, {0.4f, 0.0f}, {0.4f, 0.12f}, {poleRadius, 0.2f}}, 10, brassSkin);
     addLathe(mesh, {{poleRadius, 0.15f}, {poleRadius, poleHeight}}, 8, poleSkin);
     addLathe(mesh, {{0.0f, poleHeight - 0.05f}, {0.2f, poleHeight + 0.1f}, {0.24f, poleHeight + 0.25f},
                     {0.16f, poleHeight + 0.42f}, {0.0f, poleHeight + 0.5f}},
@@ -68,7 +69,9 @@ Mesh flagAt(float phase) {
 
 ModelDescription buildFlagModel() {
     ModelDescription model;
-    for (int frame = 0; frame < frameCount; ++frame) model.frames.push_back(flagAt(static_cast<float>(frame) / frameCount));
+    for (int frame = 0; frame < frameCount; ++frame) {
+        model.frames.push_back(flagAt(static_cast<float>(frame) / frameCount));
+    }
     model.frameName = "wave";
     model.placement = flagPlacement;
     model.skinWidth = flagSkinSize;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "tools/assets/Noise.h"
 
@@ -12,7 +13,7 @@ Color woodGrain(glm::vec2 p, std::uint32_t seed) {
     // sawn along the trunk.
     const float bend = fractalNoise(glm::vec2(p.x * 0.35f, p.y * 0.8f), 3, seed) * 1.6f;
     const float ringPhase = (p.y + bend) * 2.2f;
-    const float ring = std::pow(0.5f + 0.5f * std::cos(ringPhase * 6.2831853f), 6.0f);
+    const float ring = std::pow(0.5f + 0.5f * std::cos(ringPhase * glm::two_pi<float>()), 6.0f);
     const float fibres = fractalNoise(glm::vec2(p.x * 0.6f, p.y * 9.0f), 2, seed + 7u);
     const float tone = fractalNoise(glm::vec2(p.x * 0.2f, p.y * 0.5f), 2, seed + 13u);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tools/assets/Random.h"
+#include "tools/assets/Hash.h"
 
 namespace assets {
 namespace {
@@ -50,9 +50,12 @@ float gradientNoise(glm::vec3 p, std::uint32_t seed) {
             }
         }
     }
-    const float near = lerp(lerp(corners[0][0][0], corners[0][0][1], u), lerp(corners[0][1][0], corners[0][1][1], u), v);
-    const float far = lerp(lerp(corners[1][0][0], corners[1][0][1], u), lerp(corners[1][1][0], corners[1][1][1], u), v);
-    return lerp(near, far, w);
+    float planes[2];
+    for (int dz = 0; dz < 2; ++dz) {
+        const float (&c)[2][2] = corners[dz];
+        planes[dz] = lerp(lerp(c[0][0], c[0][1], u), lerp(c[1][0], c[1][1], u), v);
+    }
+    return lerp(planes[0], planes[1], w);
 }
 
 float fractalNoise(glm::vec3 p, int octaves, std::uint32_t seed) {

@@ -1,7 +1,7 @@
 #pragma once
 // Procedural noise for the textures: gradient noise in the manner of Perlin,
 // sums of its octaves, and cellular (nearest feature point) noise. Lattice
-// values come from integer hashes (Random.h), so the output depends only on
+// values come from integer hashes (Hash.h), so the output depends only on
 // the arguments and the seed.
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // one frame each, with their skins.
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "tools/assets/Materials.h"
 #include "tools/assets/Models.h"
@@ -16,7 +17,7 @@ namespace {
 const ModelPlacement plantPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 0.0f, 0.1f};
 const ModelPlacement fountainPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 0.0f, 0.04f};
 
-constexpr float pi = 3.14159265f;
+constexpr float pi = glm::pi<float>();
 
 // Plant skin: leaf on the top half, pot and soil below.
 const SkinRect leafSkin{{0.02f, 0.02f}, {0.98f, 0.48f}};

@@ -9,15 +9,16 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <glm/gtc/constants.hpp>
 
 #include "tools/assets/Noise.h"
-#include "tools/assets/Random.h"
+#include "tools/assets/Hash.h"
 #include "tools/assets/Textures.h"
 
 namespace assets {
 namespace {
 
-constexpr float pi = 3.14159265f;
+constexpr float pi = glm::pi<float>();
 constexpr float degree = pi / 180.0f;
 constexpr float horizonElevation = -24.0f * degree;
 
@@ -164,12 +165,15 @@ Image paintSkyAndLandscape() {
             };
             Color color = cover(mountains[column]) < 1.0f ? skyAt(direction, aboveHorizon) : Color(0.0f);
             if (cover(mountains[column]) > 0.0f) {
-                const float slope = (mountains[(column + 1) % skyWidth] - mountains[(column + skyWidth - 1) % skyWidth]) /
-                                    (2.0f * texelAngle);
+                const float rise =
+                    mountains[(column + 1) % skyWidth] - mountains[(column + skyWidth - 1) % skyWidth];
+                const float slope = rise / (2.0f * texelAngle);
                 color = glm::mix(color, mountainAt(longitude, aboveHorizon, mountains[column], slope),
                                  cover(mountains[column]));
             }
-            if (cover(hills[column]) > 0.0f) color = glm::mix(color, hillAt(longitude, aboveHorizon), cover(hills[column]));
+            if (cover(hills[column]) > 0.0f) {
+                color = glm::mix(color, hillAt(longitude, aboveHorizon), cover(hills[column]));
+            }
             if (cover(0.0f) > 0.0f) color = glm::mix(color, landscapeAt(direction), cover(0.0f));
             image.at(column, row) = glm::clamp(color, Color(0.0f), Color(1.0f));
         }

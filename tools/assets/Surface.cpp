@@ -1,6 +1,7 @@
 #include "tools/assets/Surface.h"
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 namespace assets {
 
@@ -77,7 +78,7 @@ void addLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments
         mesh, grid,
         [&](float u, float v) {
             const ProfilePoint& point = profile[static_cast<std::size_t>(std::lround(v * grid.rows))];
-            const float angle = 6.2831853f * u;
+            const float angle = glm::two_pi<float>() * u;
             // Clockwise seen from above, so that the front faces outwards.
             return base + glm::vec3(point.radius * std::cos(angle), point.height, -point.radius * std::sin(angle));
         },

@@ -3,6 +3,7 @@
 // longitude growing to the right as seen from inside).
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "tools/assets/Models.h"
 #include "tools/assets/Surface.h"
@@ -44,8 +45,8 @@ ModelDescription buildWorldSphereModel() {
     addSurface(
         mesh, grid,
         [](float u, float v) {
-            const float longitude = 6.2831853f * u;
-            const float polar = 3.14159265f * (1.0f - v);
+            const float longitude = glm::two_pi<float>() * u;
+            const float polar = glm::pi<float>() * (1.0f - v);
             return centreInWorld - sphereOriginInWorld +
                    radius * glm::vec3(std::sin(polar) * std::cos(longitude), std::cos(polar),
                                       std::sin(polar) * std::sin(longitude));

@@ -1,8 +1,9 @@
 #pragma once
-// Integer hashing and a small pseudo-random generator for the asset
-// generator. Both are plain integer arithmetic, so every run on every
-// machine and library version yields the same numbers and therefore the
-// same files; nothing here reads the clock.
+// Integer hashing, the generator's only source of randomness: a "random"
+// value is the hash of where it is used (a lattice point, a cell, a seed),
+// so every run on every machine and library version yields the same
+// numbers and therefore the same files. Nothing here reads the clock or
+// keeps state.
 
 #include <cstdint>
 
@@ -31,28 +32,5 @@ constexpr std::uint32_t hashPoint(int x, int y, int z, std::uint32_t seed) {
 constexpr float unitFromHash(std::uint32_t h) {
     return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
 }
-
-// SplitMix64: a tiny generator with a full 64-bit period, enough for
-// scattering details over a texture.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state(seed) {}
-
-    std::uint32_t next() {
-        state += 0x9e3779b97f4a7c15ull;
-        std::uint64_t z = state;
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
-    }
-
-    // Uniform in [0, 1).
-    float unit() { return unitFromHash(next()); }
-    // Uniform in [low, high).
-    float range(float low, float high) { return low + (high - low) * unit(); }
-
-private:
-    std::uint64_t state;
-};
 
 }  // namespace assets

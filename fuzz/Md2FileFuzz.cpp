@@ -1,0 +1,48 @@
+// The MD2 reader on arbitrary bytes, then everything the game does with a
+// file it accepts: copy the tables, decode and blend frames into a pose, and
+// build the per-corner arrays the draws stream. Any read outside a table
+// after checkMd2File said yes is a fault in the check.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "md2/Md2Corners.h"
+#include "md2/Md2File.h"
+#include "md2/Md2HeaderLog.h"
+#include "md2/Md2Pose.h"
+
+namespace {
+
+// A frameless file may claim millions of vertices; the game allocates its
+// pose with calloc and survives, but a fuzzer iteration that zeroes gigabytes
+// finds nothing and only slows the run down.
+constexpr std::int64_t maxPoseVertices = 1 << 20;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (checkMd2File(data, size) != Md2Fault::none) return 0;
+    Md2File file;
+    if (file.read(data, size) != Md2Fault::none) __builtin_trap();  // check and read must agree
+    const Md2Header& header = file.header;
+    (void)md2HeaderLogText("models/fuzz.md2", header, file.tables.frames);
+    if (header.numVertices > maxPoseVertices) return 0;
+
+    std::vector<Md2Vertex> pose(static_cast<std::size_t>(header.numVertices));
+    if (header.numFrames > 0) {
+        const Md2Frame* frames = file.tables.frames;
+        decodeMd2Frame(frames[0], header.numVertices, pose.data());
+        blendMd2Frames(frames[0], frames[header.numFrames - 1], 0.5f, header.numVertices, pose.data());
+    }
+
+    const Md2CornerLayout layout = md2CornerLayout(header.numTriangles);
+    std::vector<float> corners(layout.floatCount);
+    buildMd2CornerPositions(pose.data(), file.tables.triangles, header.numTriangles, 1.0f,
+                            corners.data() + layout.positionsOffset);
+    buildMd2CornerNormals(pose.data(), file.tables.triangles, header.numTriangles,
+                          corners.data() + layout.normalsOffset);
+    buildMd2CornerTexCoords(file.tables.texCoords, file.tables.triangles, header.numTriangles, header.skinWidth,
+                            header.skinHeight, corners.data() + layout.texCoordsOffset);
+    return 0;
+}

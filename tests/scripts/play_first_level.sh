@@ -8,7 +8,7 @@
 set -u
 BIN=$1
 DATA=$2
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../support/game.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -66,8 +66,7 @@ for override in "" 3.0; do
     # The goal pauses for half a second, the camera then glides for 0.2 s.
     sleep 1.5
     xwd -silent -id "$window" >"$work/after.xwd"
-    send_key "$window" Escape
-    wait_game
+    escape_game "$window"
     [ "$GAME_STATUS" = 0 ] || { cat "$out" >&2; fail "exit status $GAME_STATUS (override '$override')"; }
     assert_no_gl_errors "$out"
     closer_to "$work/after.xwd" "$work/level1.png" "$work/level0.png" ||

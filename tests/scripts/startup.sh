@@ -5,7 +5,7 @@
 set -u
 BIN=$1
 DATA=$2
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../support/game.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
@@ -20,9 +20,7 @@ expect_report() {
 run_and_escape() {
     start_game "$out"
     window=$(game_window) || fail "no window"
-    sleep 1
-    send_key "$window" Escape
-    wait_game
+    escape_game "$window"
     [ "$GAME_STATUS" = 0 ] || { cat "$out" >&2; fail "exit status $GAME_STATUS after Escape"; }
     assert_no_gl_errors "$out"
 }

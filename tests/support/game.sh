@@ -42,6 +42,18 @@ send_key() {
     xdotool keydown "$2" sleep 0.2 keyup "$2"
 }
 
+# Escape until the game ends (it may still be loading when its window shows,
+# and keys pressed then are gone by its first frame); sets GAME_STATUS.
+escape_game() {
+    tries=0
+    while kill -0 "$GAME_PID" 2>/dev/null && [ "$tries" -lt 60 ]; do
+        send_key "$1" Escape 2>/dev/null
+        sleep 0.3
+        tries=$((tries + 1))
+    done
+    wait_game
+}
+
 # No OpenGL error may be reported during start-up and play.
 assert_no_gl_errors() {
     if grep -q '^GL: ' "$1"; then

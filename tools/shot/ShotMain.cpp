@@ -4,7 +4,8 @@
 // Application in a hidden window, level LEVEL made current with the token on
 // its start, MOVES played (L R U D, each roll completed, goals and restarts
 // applied as in the game), the camera's glide finished, then one frame
-// written as a 1024 x 768 PNG. The scene is advanced in fixed steps, so two
+// written as a 1024 x 768 PNG (or a JPEG, when OUT ends in .jpg, for
+// pictures in documents). The scene is advanced in fixed steps, so two
 // runs with the same arguments give the same picture.
 
 #include <GL/glew.h>
@@ -31,7 +32,7 @@ constexpr double frameStep = 1.0 / 60.0;
 constexpr int maxSettleFrames = 600;
 
 int usage() {
-    std::fprintf(stderr, "usage: tumbleford-shot DATADIR OUT.png [LEVEL [MOVES]]\n"
+    std::fprintf(stderr, "usage: tumbleford-shot DATADIR OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
                          "  LEVEL  index in levels/levels.data, from 0 (default 0)\n"
                          "  MOVES  rolls to play first, letters L R U D\n");
     return 2;
@@ -77,8 +78,11 @@ bool writePicture(const std::string& path) {
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // OpenGL's rows start at the bottom, PNG's at the top.
+    // OpenGL's rows start at the bottom, the files' at the top.
     stbi_flip_vertically_on_write(1);
+    constexpr int jpegQuality = 90;
+    const bool jpeg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
+    if (jpeg) return stbi_write_jpg(path.c_str(), width, height, 3, pixels.data(), jpegQuality) != 0;
     return stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3) != 0;
 }
 

@@ -30,7 +30,7 @@ const float highlightSharpness = 150.0;
 const float highlightStrength = 0.6;
 // How much of the direct light reaches a shadowed surface.
 const float shadowedLight = 0.3;
-// The scene's light and ambient colours are dim by design; these gains
+// The scene's light and ambient colours are dim (0.2 and 0.1); these gains
 // spread them over the displayable range.
 const float lightGain = 4.0;
 const float ambientGain = 2.0;

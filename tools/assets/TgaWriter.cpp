@@ -27,7 +27,7 @@ std::vector<std::uint8_t> encodeTga(const Image& image, TgaChannels channels) {
     bytes.push_back(0);  // no image id
     bytes.push_back(0);  // no colour map
     bytes.push_back(trueColorImageType);
-    bytes.insert(bytes.end(), 5, 0);  // colour map specification, unused
+    bytes.insert(bytes.end(), 5, 0);  // colour map fields, unused
     putUint16(bytes, 0);              // x origin
     putUint16(bytes, 0);              // y origin
     putUint16(bytes, image.width);

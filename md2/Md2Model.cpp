@@ -1,5 +1,8 @@
 #include "md2/Md2Model.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
@@ -85,10 +88,22 @@ void Md2Model::allocateVertices() {
 void Md2Model::writeHeaderLog(const char* modelPath) const {
     const std::string dumpPath = md2HeaderLogPath(modelPath);
     if (dumpPath.empty()) return;
-    File dump(std::fopen(dumpPath.c_str(), "w"), std::fclose);
+    // A model shared by many squares has its dump rewritten at every load.
+    // Truncating a file frees its blocks, which costs milliseconds on some
+    // file systems; overwriting in place and cutting only what is left over
+    // gives the same file at a fraction of the cost.
+    File dump(std::fopen(dumpPath.c_str(), "r+"), std::fclose);
+    if (!dump) dump.reset(std::fopen(dumpPath.c_str(), "w"));
     if (!dump) return;
     const std::string text = md2HeaderLogText(modelPath, header, frames);
     std::fwrite(text.data(), 1, text.size(), dump.get());
+    std::fflush(dump.get());
+    const off_t length = static_cast<off_t>(text.size());
+    struct stat written {};
+    if (fstat(fileno(dump.get()), &written) == 0 && written.st_size > length) {
+        // Like a dump that cannot be opened, one that cannot be cut is let be.
+        [[maybe_unused]] const int cut = ftruncate(fileno(dump.get()), length);
+    }
 }
 
 void Md2Model::release() {

@@ -198,6 +198,8 @@ TEST(Md2HeaderDump, WrittenNextToTheModelLineByLine) {
 
     TempDir dir;
     dir.write("models/cube/square.md2", fixture.bytes());
+    // An earlier, longer dump: the new one replaces it whole.
+    dir.write("models/cube/square.log", std::string(4000, '#') + "\n");
     const std::string modelPath = dir.path() + "/models//cube//square.md2";
     Md2Model model;
     ASSERT_EQ(model.loadModelData(modelPath.c_str(), Md2HeaderDump::write), 0);

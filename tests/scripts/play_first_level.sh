@@ -15,16 +15,6 @@ trap 'rm -rf "$work"' EXIT
 "$BIN/tumbleford-shot" "$DATA" "$work/level0.png" 0 >/dev/null || fail "no picture of the first board"
 "$BIN/tumbleford-shot" "$DATA" "$work/level1.png" 1 >/dev/null || fail "no picture of the second board"
 
-# Succeeds when the picture $1 is closer to $2 than to $3.
-closer_to() {
-    near=$("$BIN/image_distance" "$1" "$2") || fail "cannot compare $1"
-    far=$("$BIN/image_distance" "$1" "$3") || fail "cannot compare $1"
-    awk -v near="$near" -v far="$far" 'BEGIN { exit !(near < far) }' || {
-        echo "distance to $2: $near, to $3: $far" >&2
-        return 1
-    }
-}
-
 first_level=$(grep -v '^[[:space:]]*$' "$DATA/levels/levels.data" | head -n 1)
 solution=$(cd "$DATA" && "$BIN/tumbleford-levels" solve "$first_level") || fail "first level unsolvable"
 path=${solution##*path=}
@@ -45,14 +35,8 @@ for override in "" 3.0; do
     start_game "$out"
     window=$(game_window) || fail "no window"
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-    # The window shows before the first frame is drawn: wait for the board.
-    tries=0
-    until xwd -silent -id "$window" >"$work/before.xwd" &&
-        closer_to "$work/before.xwd" "$work/level0.png" "$work/level1.png" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 60 ] || fail "the game did not show the first board (override '$override')"
-        sleep 0.5
-    done
+    wait_for_picture "$window" "$work/before.xwd" "$work/level0.png" "$work/level1.png" ||
+        fail "the game did not show the first board (override '$override')"
 
     # Each roll lasts 0.2 s and keys pressed during a roll are dropped.
     moves=$path

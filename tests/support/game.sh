@@ -61,3 +61,24 @@ assert_no_gl_errors() {
         fail "an OpenGL error was reported"
     fi
 }
+
+# Succeeds when the picture $1 is closer to $2 than to $3.
+closer_to() {
+    near=$("$BIN/image_distance" "$1" "$2") || return 1
+    far=$("$BIN/image_distance" "$1" "$3") || return 1
+    awk -v near="$near" -v far="$far" 'BEGIN { exit !(near < far) }' || {
+        echo "distance to $2: $near, to $3: $far" >&2
+        return 1
+    }
+}
+
+# Screenshots the window into $2 until the picture is closer to $3 than to
+# $4, for up to 30 s: the window shows before the game's first frame.
+wait_for_picture() {
+    tries=0
+    until xwd -silent -id "$1" >"$2" && closer_to "$2" "$3" "$4" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 60 ] || return 1
+        sleep 0.5
+    done
+}

@@ -14,10 +14,11 @@
 
 namespace {
 
-// A frameless file may claim millions of vertices; the game allocates its
-// pose with calloc and survives, but a fuzzer iteration that zeroes gigabytes
-// finds nothing and only slows the run down.
-constexpr std::int64_t maxPoseVertices = 1 << 20;
+// A frameless file may claim any vertex count; the game allocates its pose
+// with calloc and survives, but an iteration that zeroes and frees megabytes
+// under ASan's quarantine finds nothing and stalls the run past its timeout.
+// Real models have a few hundred vertices.
+constexpr std::int64_t maxPoseVertices = 1 << 16;
 
 }  // namespace
 

@@ -1,11 +1,51 @@
 #!/bin/sh
-# Builds everything and runs every test. GL tests need an X display: without
-# one, the suite runs inside a private Xvfb server.
+# Builds everything and runs every test; then the same suite again on a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan),
+# then each fuzz target for a minute (scripts/fuzz.sh). GL tests need an X
+# display: without one, each suite runs inside a private Xvfb server.
 set -eu
 cd "$(dirname "$0")/.."
+root=$PWD
 ./scripts/build.sh
-if [ -n "${DISPLAY:-}" ]; then
-    ctest --test-dir build --output-on-failure
-else
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure
+
+# run_ctest BUILD_DIR [VAR=value ...]: the suite of BUILD_DIR with the given
+# environment, which reaches the tests but not the X server.
+run_ctest() {
+    dir=$1
+    shift
+    if [ -n "${DISPLAY:-}" ]; then
+        env "$@" ctest --test-dir "$dir" --output-on-failure
+    else
+        xvfb-run -a -s "-screen 0 1280x1024x24" env "$@" ctest --test-dir "$dir" --output-on-failure
+    fi
+}
+
+run_ctest build
+
+# The sanitizer run. Reports go to files rather than to stderr, so that one
+# from a process whose output or exit status a test does not look at still
+# fails the run; the exit code they force is one no test expects.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEFORD_SANITIZE=ON -DTUMBLEFORD_BENCHMARKS=OFF
+cmake --build build-asan --parallel "$(nproc)"
+cc -shared -fPIC -O2 -o build-asan/keep_gl_driver.so tests/sanitizers/keep_gl_driver.c -ldl
+reports=$root/build-asan/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+common="log_path=$reports/report:exitcode=86"
+status=0
+run_ctest build-asan \
+    LD_PRELOAD="$root/build-asan/keep_gl_driver.so" \
+    ASAN_OPTIONS="$common:detect_leaks=1:verify_asan_link_order=0:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1" \
+    UBSAN_OPTIONS="$common:print_stacktrace=1:halt_on_error=1" \
+    LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" || status=$?
+if [ -n "$(ls "$reports")" ]; then
+    for report in "$reports"/*; do
+        echo "== $report"
+        cat "$report"
+    done
+    echo "FAIL: sanitizer reports above"
+    status=1
 fi
+[ "$status" = 0 ] || exit "$status"
+
+./scripts/fuzz.sh

@@ -174,15 +174,7 @@ Mesh birdAt(float phase) {
 }  // namespace
 
 ModelDescription buildBirdModel() {
-    ModelDescription model;
-    for (int frame = 0; frame < frameCount; ++frame) {
-        model.frames.push_back(birdAt(static_cast<float>(frame) / frameCount));
-    }
-    model.frameName = "flap";
-    model.placement = birdPlacement;
-    model.skinWidth = birdSkinSize;
-    model.skinHeight = birdSkinSize;
-    return model;
+    return describeModel(loopFrames(frameCount, birdAt), "flap", birdPlacement, birdSkinSize, birdSkinSize);
 }
 
 Image paintBirdSkin() {

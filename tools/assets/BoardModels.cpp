@@ -43,16 +43,6 @@ void addBox(Mesh& mesh, glm::vec3 low, glm::vec3 high, SkinFor skinFor) {
     computeNormals(mesh);
 }
 
-ModelDescription singleFrame(Mesh mesh, const char* frameName, ModelPlacement placement) {
-    ModelDescription model;
-    model.frames.push_back(std::move(mesh));
-    model.frameName = frameName;
-    model.placement = placement;
-    model.skinWidth = boardTextureSize;
-    model.skinHeight = boardTextureSize;
-    return model;
-}
-
 }  // namespace
 
 ModelDescription buildCubeModel() {
@@ -60,7 +50,8 @@ ModelDescription buildCubeModel() {
     const float half = cellSize / 2.0f;
     addBox(mesh, glm::vec3(-half), glm::vec3(half), [](const BoxFace&) { return wholeSkin; });
     // The token loads it unturned, unmoved and unscaled.
-    return singleFrame(std::move(mesh), "cube", ModelPlacement{{1, 0, 0}, 0.0f, {0, 0, 1}, 0.0f, 1.0f});
+    return describeModel({std::move(mesh)}, "cube", ModelPlacement{{1, 0, 0}, 0.0f, {0, 0, 1}, 0.0f, 1.0f},
+                         boardTextureSize, boardTextureSize);
 }
 
 ModelDescription buildTileModel() {
@@ -72,7 +63,8 @@ ModelDescription buildTileModel() {
     addBox(mesh, glm::vec3(-half, -tileDepth, -half), glm::vec3(half, 0.0f, half),
            [&](const BoxFace& face) { return face.normal.y != 0.0f ? wholeSkin : sideSkin; });
     // A square loads it turned 90 degrees about x, unscaled.
-    return singleFrame(std::move(mesh), "tile", ModelPlacement{{1, 0, 0}, 90.0f, {0, 0, 1}, 0.0f, 1.0f});
+    return describeModel({std::move(mesh)}, "tile", ModelPlacement{{1, 0, 0}, 90.0f, {0, 0, 1}, 0.0f, 1.0f},
+                         boardTextureSize, boardTextureSize);
 }
 
 }  // namespace assets

@@ -89,22 +89,16 @@ void addRing(Mesh& mesh, float precession, float lift) {
 }  // namespace
 
 ModelDescription buildChangeMarkerModel() {
-    ModelDescription model;
-    for (int frame = 0; frame < frameCount; ++frame) {
-        const float phase = static_cast<float>(frame) / frameCount;
+    const auto markerAt = [](float phase) {
         Mesh mesh;
         // Whole turns and whole bobs per loop, so the last frame blends
         // smoothly back into the first.
         addGem(mesh, 2.0f * pi * phase, bobHeight * std::sin(4.0f * pi * phase));
         addRing(mesh, -2.0f * pi * phase, -0.25f);
         computeNormals(mesh);
-        model.frames.push_back(std::move(mesh));
-    }
-    model.frameName = "spin";
-    model.placement = markerPlacement;
-    model.skinWidth = woodStoneWidth;
-    model.skinHeight = woodStoneHeight;
-    return model;
+        return mesh;
+    };
+    return describeModel(loopFrames(frameCount, markerAt), "spin", markerPlacement, woodStoneWidth, woodStoneHeight);
 }
 
 }  // namespace assets

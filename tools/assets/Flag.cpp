@@ -68,15 +68,7 @@ Mesh flagAt(float phase) {
 }  // namespace
 
 ModelDescription buildFlagModel() {
-    ModelDescription model;
-    for (int frame = 0; frame < frameCount; ++frame) {
-        model.frames.push_back(flagAt(static_cast<float>(frame) / frameCount));
-    }
-    model.frameName = "wave";
-    model.placement = flagPlacement;
-    model.skinWidth = flagSkinSize;
-    model.skinHeight = flagSkinSize;
-    return model;
+    return describeModel(loopFrames(frameCount, flagAt), "wave", flagPlacement, flagSkinSize, flagSkinSize);
 }
 
 Image paintFlagSkin() {

@@ -28,6 +28,22 @@ struct ModelDescription {
     int skinHeight = 0;
 };
 
+// Frames made by meshAt(phase) at the phases 0, 1/n, ... (n-1)/n of a loop,
+// so that the last frame blends smoothly back into the first.
+template <typename MeshAt>
+std::vector<Mesh> loopFrames(int frameCount, MeshAt meshAt) {
+    std::vector<Mesh> frames;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        frames.push_back(meshAt(static_cast<float>(frame) / static_cast<float>(frameCount)));
+    }
+    return frames;
+}
+
+inline ModelDescription describeModel(std::vector<Mesh> frames, const char* frameName, ModelPlacement placement,
+                                      int skinWidth, int skinHeight) {
+    return ModelDescription{std::move(frames), frameName, placement, skinWidth, skinHeight};
+}
+
 // The whole file. Throws std::runtime_error for a model the format cannot
 // hold (too many vertices, triangles or frames, frames that differ in
 // topology, a frame name too long).

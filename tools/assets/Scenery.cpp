@@ -61,13 +61,7 @@ ModelDescription buildPlantModel() {
         addSurface(mesh, grid, [&](float u, float v) { return leafPoint(leaf, u, 1.0f - v); }, leafSkin);
     }
     computeNormals(mesh);
-    ModelDescription model;
-    model.frames.push_back(std::move(mesh));
-    model.frameName = "plant";
-    model.placement = plantPlacement;
-    model.skinWidth = scenerySkinSize;
-    model.skinHeight = scenerySkinSize;
-    return model;
+    return describeModel({std::move(mesh)}, "plant", plantPlacement, scenerySkinSize, scenerySkinSize);
 }
 
 ModelDescription buildFountainModel() {
@@ -82,13 +76,7 @@ ModelDescription buildFountainModel() {
     addLathe(mesh, {{0.88f, 1.98f}, {0.12f, 1.98f}}, segments, waterSkin);
     addLathe(mesh, {{0.12f, 1.98f}, {0.1f, 2.6f}, {0.0f, 2.7f}}, 8, stoneSkin);
     computeNormals(mesh);
-    ModelDescription model;
-    model.frames.push_back(std::move(mesh));
-    model.frameName = "fountain";
-    model.placement = fountainPlacement;
-    model.skinWidth = scenerySkinSize;
-    model.skinHeight = scenerySkinSize;
-    return model;
+    return describeModel({std::move(mesh)}, "fountain", fountainPlacement, scenerySkinSize, scenerySkinSize);
 }
 
 Image paintPlantSkin() {

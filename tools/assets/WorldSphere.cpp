@@ -58,13 +58,7 @@ ModelDescription buildWorldSphereModel() {
         mesh.normals.push_back(glm::normalize(centreInWorld - sphereOriginInWorld - position));
     }
 
-    ModelDescription model;
-    model.frames.push_back(std::move(mesh));
-    model.frameName = "sphere";
-    model.placement = spherePlacement;
-    model.skinWidth = skyWidth;
-    model.skinHeight = skyHeight;
-    return model;
+    return describeModel({std::move(mesh)}, "sphere", spherePlacement, skyWidth, skyHeight);
 }
 
 }  // namespace assets

@@ -1,0 +1,77 @@
+#!/bin/sh
+# Missing and broken data, one fault per row, each on its own copy of the
+# data folder: the real game prints what it should, and either plays on
+# until Escape (exit 0) or, without a level to play, ends at once with its
+# one line (exit 1). Never a crash, and no OpenGL error but where the game
+# is meant to report one: drawing with a shader program that failed to link
+# is reported by the frame's error checks.
+set -u
+BIN=$1
+DATA=$2
+. "$(dirname "$0")/../support/game.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+first_level=$(grep -v '^[[:space:]]*$' "$DATA/levels/levels.data" | head -n 1)
+failures=0
+
+# row NAME STATUS GL_ERRORS EXPECTED BREAKAGE: breaks a fresh copy of the
+# data folder by running BREAKAGE inside it, plays it, and checks the exit
+# status, that the output holds EXPECTED ("" for nothing in particular) and
+# that OpenGL errors are reported or not as GL_ERRORS (none, reported) says.
+row() {
+    name=$1
+    status=$2
+    gl_errors=$3
+    expected=$4
+    breakage=$5
+    copy="$work/$name"
+    cp -R "$DATA" "$copy"
+    (cd "$copy" && eval "$breakage") || fail "$name: could not break the data"
+    out="$work/$name.out"
+    (cd "$copy" && exec "$BIN/tumbleford") >"$out" 2>&1 &
+    GAME_PID=$!
+    # A game with something to play opens its window and runs until Escape;
+    # one without a level ends by itself.
+    if [ "$status" = 0 ] && window=$(game_window) && [ -n "$window" ]; then
+        sleep 2
+        escape_game "$window"
+    else
+        wait_game
+    fi
+    problem=""
+    [ "$GAME_STATUS" = "$status" ] || problem="exit status $GAME_STATUS, expected $status;"
+    if [ -n "$expected" ] && ! grep -qF "$expected" "$out"; then problem="$problem no \"$expected\";"; fi
+    if grep -q '^GL: ' "$out"; then reported=reported; else reported=none; fi
+    [ "$reported" = "$gl_errors" ] || problem="$problem OpenGL errors: $reported, expected $gl_errors;"
+    if [ -n "$problem" ]; then
+        echo "FAIL $name: $problem"
+        sed 's/^/    /' "$out" | cut -c1-200 | head -n 60
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+    rm -rf "$copy"
+}
+
+row no-models 0 none "" 'rm -rf models'
+row no-textures 0 none "" 'rm -rf textures'
+row no-shaders 0 reported "Shader-program link error:" 'rm -rf shader'
+row missing-level-file 0 none "Unable to open file" 'rm -f "$first_level"'
+row no-level-list 1 none "No level to play: levels/levels.data lists none." 'rm -f levels/levels.data'
+row empty-level-list 1 none "No level to play: levels/levels.data lists none." 'printf "\n  \n\r\n" >levels/levels.data'
+row truncated-md2 0 none "" 'head -c 100 models/cube/cube.md2 >cut && mv cut models/cube/cube.md2'
+# The first triangle's first vertex index (at offsetTriangles, header byte 52) set to 32767.
+row md2-index-outside 0 none "" \
+    'printf "\377\177" | dd of=models/bird/bird_final.md2 bs=1 conv=notrunc 2>/dev/null \
+        seek=$(($(od -An -t d4 -j 52 -N 4 models/bird/bird_final.md2)))'
+# Garbage is other files' bytes, so that every run sees the same.
+row corrupt-tga 0 none "" 'head -c 18 textures/stone.tga >cut && cat models/flag/flag.md2 >>cut && mv cut textures/stone.tga'
+# Width and height set to 65535.
+row tga-claims-huge-size 0 none "" \
+    'printf "\377\377\377\377" | dd of=textures/woodNew2.tga bs=1 seek=12 conv=notrunc 2>/dev/null'
+row garbage-level 0 none "" 'cat models/flag/flag.md2 textures/woodStone.tga >"$first_level"'
+row garbage-list 0 none "Unable to open file" \
+    'head -c 3000 models/flag/flag.md2 >levels/levels.data && printf "\n%s\n" "$first_level" >>levels/levels.data'
+
+[ "$failures" = 0 ] || fail "$failures broken-data rows"

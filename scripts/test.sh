@@ -1,8 +1,9 @@
 #!/bin/sh
-# Builds everything and runs every test; then the same suite again on a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan),
-# then each fuzz target for a minute (scripts/fuzz.sh). GL tests need an X
-# display: without one, each suite runs inside a private Xvfb server.
+# Builds everything and runs every test; then the game's memory record under
+# valgrind (scripts/memcheck.sh), the same suite again on a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and each
+# fuzz target for a minute (scripts/fuzz.sh). GL tests need an X display:
+# without one, each suite runs inside a private Xvfb server.
 set -eu
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -21,6 +22,7 @@ run_ctest() {
 }
 
 run_ctest build
+./scripts/memcheck.sh build
 
 # The sanitizer run. Reports go to files rather than to stderr, so that one
 # from a process whose output or exit status a test does not look at still

@@ -1,0 +1,119 @@
+#!/bin/sh
+# The memory record of the game: the real binary of BUILD_DIR (build by
+# default) under valgrind memcheck, inside Xvfb when there is no display, for
+# one fixed session driven by xdotool: the first level rolled through with
+# its shortest solution, a few rolls on a second, small board and a roll onto
+# its fire tile (a restart), the F3, F4 and F9 toggles on and off, a mouse
+# drag, Escape. Fails when memcheck reports an error (an invalid read or
+# write, a use of uninitialised memory, a bad free) or a definite or indirect
+# leak that tests/memcheck/valgrind.supp does not explain, when the game
+# does not end with 0, or when the second board never shows.
+#
+# Under valgrind a frame takes a long time, so every key is held for longer
+# than a frame and every move gets seconds to finish.
+set -u
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$(cd "${1:-build}" && pwd) || exit 1
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+fi
+
+BIN=$build/bin
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+DATA=$work/data
+cp -R "$build/data" "$DATA" || exit 1
+. "$root/tests/support/game.sh"
+
+# The first board of the shipped pack, then a small board with fire beside
+# the start: two rolls right from the start end upright on the fire.
+first_level=$(grep -v '^[[:space:]]*$' "$build/data/levels/levels.data" | head -n 1)
+cp "$root/tests/memcheck/fire_board.txt" "$DATA/levels/"
+printf '%s\nlevels/fire_board.txt\n' "$first_level" >"$DATA/levels/levels.data"
+solution=$(cd "$DATA" && "$BIN/tumbleford-levels" solve "$first_level") || fail "first level unsolvable"
+path=${solution##*path=}
+"$BIN/tumbleford-shot" "$DATA" "$work/board0.png" 0 >/dev/null || fail "no picture of the first board"
+"$BIN/tumbleford-shot" "$DATA" "$work/board1.png" 1 >/dev/null || fail "no picture of the second board"
+
+log=$build/memcheck.log
+out=$work/game.txt
+# LP_NUM_THREADS=0: llvmpipe rasterises on the calling thread; its worker
+# threads only add scheduling under valgrind's one-thread-at-a-time lock.
+(cd "$DATA" && LP_NUM_THREADS=0 exec valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+    --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect --keep-debuginfo=yes \
+    --num-callers=40 --suppressions="$root/tests/memcheck/valgrind.supp" --log-file="$log" \
+    "$BIN/tumbleford") >"$out" 2>&1 &
+GAME_PID=$!
+started=$(date +%s)
+
+window=$(timeout 300 xdotool search --sync --name '^Tumbleford$' | head -n 1) || fail "no window"
+focus() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+hold() {
+    focus
+    xdotool keydown "$1"
+    sleep 1.5
+    xdotool keyup "$1"
+    sleep "${2:-3}"
+}
+roll() {
+    for move in $(echo "$1" | sed 's/./& /g'); do
+        case $move in
+            L) hold Left ;;
+            R) hold Right ;;
+            U) hold Up ;;
+            D) hold Down ;;
+        esac
+    done
+}
+
+# shows PICTURE OTHER: waits up to three minutes for the window to look more
+# like PICTURE than like OTHER.
+shows() {
+    tries=0
+    until xwd -silent -id "$window" >"$work/shot.xwd" && closer_to "$work/shot.xwd" "$1" "$2" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 90 ] || return 1
+        sleep 2
+    done
+}
+
+shows "$work/board0.png" "$work/board1.png" || fail "the game did not show the first board"
+roll "$path"
+sleep 3  # the pause on the goal
+shows "$work/board1.png" "$work/board0.png" || fail "the first board's solution did not lead to the second board"
+roll RLDU
+roll RR  # onto the fire: back to the start
+for key in F3 F4 F9; do
+    hold "$key" 1
+    hold "$key" 1
+done
+focus
+xdotool mousemove --window "$window" 512 384 mousedown 1
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove_relative -- 40 0
+    sleep 0.5
+done
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove_relative -- -60 0
+    sleep 0.5
+done
+xdotool mouseup 1
+sleep 2
+hold Escape 0
+# Valgrind's leak check at exit takes a while of its own.
+tries=0
+while kill -0 "$GAME_PID" 2>/dev/null && [ "$tries" -lt 120 ]; do
+    sleep 1
+    tries=$((tries + 1))
+    [ $((tries % 10)) -ne 0 ] || hold Escape 0
+done
+wait_game
+echo "session: $(($(date +%s) - started)) s, exit status $GAME_STATUS; valgrind's log: $log"
+sed -n '/HEAP SUMMARY/,$p' "$log" | sed 's/^==[0-9]*== //'
+assert_no_gl_errors "$out"
+[ "$GAME_STATUS" != 99 ] || fail "memcheck reported errors (see $log)"
+[ "$GAME_STATUS" = 0 ] || { cat "$out" >&2; fail "exit status $GAME_STATUS"; }
+echo "memcheck: 1 passed, 0 failed"

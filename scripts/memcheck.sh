@@ -69,21 +69,10 @@ roll() {
     done
 }
 
-# shows PICTURE OTHER: waits up to three minutes for the window to look more
-# like PICTURE than like OTHER.
-shows() {
-    tries=0
-    until xwd -silent -id "$window" >"$work/shot.xwd" && closer_to "$work/shot.xwd" "$1" "$2" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 90 ] || return 1
-        sleep 2
-    done
-}
-
-shows "$work/board0.png" "$work/board1.png" || fail "the game did not show the first board"
+wait_for_picture "$window" "$work/shot.xwd" "$work/board0.png" "$work/board1.png" 180 || fail "the game did not show the first board"
 roll "$path"
 sleep 3  # the pause on the goal
-shows "$work/board1.png" "$work/board0.png" || fail "the first board's solution did not lead to the second board"
+wait_for_picture "$window" "$work/shot.xwd" "$work/board1.png" "$work/board0.png" 180 || fail "the first board's solution did not lead to the second board"
 roll RLDU
 roll RR  # onto the fire: back to the start
 for key in F3 F4 F9; do

@@ -72,13 +72,14 @@ closer_to() {
     }
 }
 
-# Screenshots the window into $2 until the picture is closer to $3 than to
-# $4, for up to 30 s: the window shows before the game's first frame.
+# wait_for_picture WINDOW SHOT PICTURE OTHER [SECONDS]: screenshots WINDOW
+# into SHOT until the picture is closer to PICTURE than to OTHER, for up to
+# SECONDS (30 by default): the window shows before the game's first frame.
 wait_for_picture() {
     tries=0
     until xwd -silent -id "$1" >"$2" && closer_to "$2" "$3" "$4" 2>/dev/null; do
         tries=$((tries + 1))
-        [ "$tries" -lt 60 ] || return 1
+        [ "$tries" -lt $((${5:-30} * 2)) ] || return 1
         sleep 0.5
     done
 }

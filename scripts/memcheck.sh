@@ -7,10 +7,11 @@
 # drag, Escape. Fails when memcheck reports an error (an invalid read or
 # write, a use of uninitialised memory, a bad free) or a definite or indirect
 # leak that tests/memcheck/valgrind.supp does not explain, when the game
-# does not end with 0, or when the second board never shows.
+# does not end with 0, when the second board never shows, or when the fire
+# does not send the block back to the start.
 #
-# Under valgrind a frame takes a long time, so every key is held for longer
-# than a frame and every move gets seconds to finish.
+# Under valgrind a frame takes seconds, so every key is held for longer than
+# a frame and each move waits for the picture after it.
 set -u
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -29,10 +30,14 @@ cp -R "$build/data" "$DATA" || exit 1
 # The first board of the shipped pack, then a small board with fire beside
 # the start: two rolls right from the start end upright on the fire.
 first_level=$(grep -v '^[[:space:]]*$' "$build/data/levels/levels.data" | head -n 1)
-cp "$root/tests/memcheck/fire_board.txt" "$DATA/levels/"
 printf '%s\nlevels/fire_board.txt\n' "$first_level" >"$DATA/levels/levels.data"
 solution=$(cd "$DATA" && "$BIN/tumbleford-levels" solve "$first_level") || fail "first level unsolvable"
 path=${solution##*path=}
+# What the second board would show had the fire not restarted it: the same
+# board with stone in place of the fire, after the same two rolls.
+sed 's/^4 2 2$/4 2 1/' "$root/tests/memcheck/fire_board.txt" >"$DATA/levels/fire_board.txt"
+"$BIN/tumbleford-shot" "$DATA" "$work/no_restart.png" 1 RR >/dev/null || fail "no picture of the board without fire"
+cp "$root/tests/memcheck/fire_board.txt" "$DATA/levels/"
 "$BIN/tumbleford-shot" "$DATA" "$work/board0.png" 0 >/dev/null || fail "no picture of the first board"
 "$BIN/tumbleford-shot" "$DATA" "$work/board1.png" 1 >/dev/null || fail "no picture of the second board"
 
@@ -58,23 +63,39 @@ hold() {
     xdotool keyup "$1"
     sleep "${2:-3}"
 }
-roll() {
-    for move in $(echo "$1" | sed 's/./& /g'); do
+# play LEVEL MOVES: plays MOVES (L R U D) from the start of level LEVEL, one
+# at a time: after each key it waits until the window shows what the
+# screenshot tool draws after that move rather than before it. Under valgrind
+# a frame takes seconds, and a key that arrives while the block still rolls
+# is dropped, so a fixed pace would lose moves.
+play() {
+    played=""
+    "$BIN/tumbleford-shot" "$DATA" "$work/before.png" "$1" >/dev/null || fail "no picture of level $1"
+    for move in $(echo "$2" | sed 's/./& /g'); do
+        played=$played$move
+        "$BIN/tumbleford-shot" "$DATA" "$work/after.png" "$1" "$played" >/dev/null ||
+            fail "no picture of level $1 after $played"
         case $move in
-            L) hold Left ;;
-            R) hold Right ;;
-            U) hold Up ;;
-            D) hold Down ;;
+            L) hold Left 0 ;;
+            R) hold Right 0 ;;
+            U) hold Up 0 ;;
+            D) hold Down 0 ;;
         esac
+        wait_for_picture "$window" "$work/shot.xwd" "$work/after.png" "$work/before.png" 180 ||
+            fail "level $1: the game did not show the board after $played"
+        mv "$work/after.png" "$work/before.png"
     done
 }
 
 wait_for_picture "$window" "$work/shot.xwd" "$work/board0.png" "$work/board1.png" 180 || fail "the game did not show the first board"
-roll "$path"
-sleep 3  # the pause on the goal
-wait_for_picture "$window" "$work/shot.xwd" "$work/board1.png" "$work/board0.png" 180 || fail "the first board's solution did not lead to the second board"
-roll RLDU
-roll RR  # onto the fire: back to the start
+# The first board's solution ends on the goal: the last picture is the
+# second board's start.
+play 0 "$path"
+wait_for_picture "$window" "$work/shot.xwd" "$work/board1.png" "$work/board0.png" 30 ||
+    fail "the first board's solution did not lead to the second board"
+play 1 RLDURR  # the last roll ends on the fire: back to the start
+wait_for_picture "$window" "$work/shot.xwd" "$work/board1.png" "$work/no_restart.png" 30 ||
+    fail "the block did not go back to the start from the fire"
 for key in F3 F4 F9; do
     hold "$key" 1
     hold "$key" 1

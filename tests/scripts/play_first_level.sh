@@ -20,6 +20,13 @@ solution=$(cd "$DATA" && "$BIN/tumbleford-levels" solve "$first_level") || fail 
 path=${solution##*path=}
 [ -n "$path" ] || fail "no path in: $solution"
 
+# The screenshot tool, playing the same solution, ends where the game does:
+# on the second board's start, the camera's glide after the jump finished.
+"$BIN/tumbleford-shot" "$DATA" "$work/solved.png" 0 "$path" >/dev/null || fail "no picture after the solution"
+"$BIN/tumbleford-shot" "$DATA" "$work/last_roll.png" 0 "${path%?}" >/dev/null || fail "no picture before the last roll"
+closer_to "$work/solved.png" "$work/level1.png" "$work/last_roll.png" ||
+    fail "the screenshot tool's picture after the solution is not the second board's start"
+
 key_for() {
     case $1 in
         L) echo Left ;;

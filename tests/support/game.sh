@@ -3,6 +3,8 @@
 
 fail() {
     echo "FAIL: $*" >&2
+    # A game left running would outlive the test and hold its display.
+    [ -z "${GAME_PID:-}" ] || kill "$GAME_PID" 2>/dev/null
     exit 1
 }
 
@@ -27,12 +29,14 @@ wait_game() {
             kill -9 "$GAME_PID"
             wait "$GAME_PID" 2>/dev/null
             GAME_STATUS=timeout
+            GAME_PID=""
             return
         fi
         sleep 0.1
     done
     wait "$GAME_PID"
     GAME_STATUS=$?
+    GAME_PID=""
 }
 
 # Holds the key for a fifth of a second, as a player would: the game polls

@@ -50,13 +50,22 @@ bool validMoves(const std::string& moves) {
     return moves.find_first_not_of("LRUD") == std::string::npos;
 }
 
-// Plays frames until the roll and the camera's glide are over. The camera
+// The camera looks for the block's cell only while it is still: a jump to the
+// next level's start during the glide of the last roll is glided after
+// that glide ends.
+bool cameraCaughtUp(const Application& application) {
+    const Camera& camera = *application.camera;
+    const CubeCell& cell = application.token->cubeA;
+    return !camera.gliding && camera.followedX == cell.x && camera.followedZ == cell.z;
+}
+
+// Plays frames until the roll and the camera's glides are over. The camera
 // notices a move only in its next update, so there is always one frame.
 void settle(Application& application) {
     int frame = 0;
     do {
         application.advance(frameStep);
-    } while ((application.token->rolling || application.camera->gliding) && ++frame < maxSettleFrames);
+    } while ((application.token->rolling || !cameraCaughtUp(application)) && ++frame < maxSettleFrames);
 }
 
 void play(Application& application, char move) {

@@ -24,9 +24,11 @@ run_ctest() {
 run_ctest build
 ./scripts/memcheck.sh build
 
-# The sanitizer run. Reports go to files rather than to stderr, so that one
-# from a process whose output or exit status a test does not look at still
-# fails the run; the exit code they force is one no test expects.
+# The sanitizer run. use_tls=0 is explained in tests/sanitizers/lsan.supp;
+# it can only add leak reports, never hide one. Reports go to files rather
+# than to stderr, so that one from a process whose output or exit status a
+# test does not look at still fails the run; the exit code they force is one
+# no test expects.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEFORD_SANITIZE=ON -DTUMBLEFORD_BENCHMARKS=OFF
 cmake --build build-asan --parallel "$(nproc)"
 cc -shared -fPIC -O2 -o build-asan/keep_gl_driver.so tests/sanitizers/keep_gl_driver.c -ldl
@@ -39,7 +41,7 @@ run_ctest build-asan \
     LD_PRELOAD="$root/build-asan/keep_gl_driver.so" \
     ASAN_OPTIONS="$common:detect_leaks=1:verify_asan_link_order=0:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1" \
     UBSAN_OPTIONS="$common:print_stacktrace=1:halt_on_error=1" \
-    LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" || status=$?
+    LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0:use_tls=0" || status=$?
 if [ -n "$(ls "$reports")" ]; then
     for report in "$reports"/*; do
         echo "== $report"

@@ -6,8 +6,9 @@ set -u
 BIN=$1
 DATA=$2
 . "$(dirname "$0")/../support/game.sh"
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+out="$work/out.txt"
 
 expect_report() {
     # $1: context line, $2: version prefix, $3: profile line, $4: probe verdict
@@ -53,9 +54,19 @@ status=$?
 [ "$status" = 1 ] || fail "exit status $status without a display"
 [ "$(head -n 1 "$out")" = "Could not init GLFW!" ] || { cat "$out" >&2; fail "message without a display"; }
 
-# An X server without GLX: no context can be made.
-(cd "$DATA" && timeout 30 xvfb-run -a -s "-extension GLX" "$BIN/tumbleford") >"$out" 2>&1
+# An X server without GLX: no context can be made. Started here rather than
+# through xvfb-run, whose own clean-up now and then fails with its status.
+Xvfb -displayfd 3 -extension GLX -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { kill "$xvfb"; cat "$work/xvfb.log" >&2; fail "no X server without GLX"; }
+    sleep 0.1
+done
+(cd "$DATA" && DISPLAY=":$(cat "$work/display")" timeout 30 "$BIN/tumbleford") >"$out" 2>&1
 status=$?
+kill "$xvfb"
 [ "$status" = 1 ] || { cat "$out" >&2; fail "exit status $status without GLX"; }
 printf 'GLFW initialized\nFailed to create OpenGL window!\n' | cmp -s - "$out" || { cat "$out" >&2; fail "message without GLX"; }
 echo "startup: ok"

@@ -63,24 +63,20 @@ hold() {
     xdotool keyup "$1"
     sleep "${2:-3}"
 }
-# play LEVEL MOVES: plays MOVES (L R U D) from the start of level LEVEL, one
-# at a time: after each key it waits until the window shows what the
-# screenshot tool draws after that move rather than before it. Under valgrind
-# a frame takes seconds, and a key that arrives while the block still rolls
-# is dropped, so a fixed pace would lose moves.
+# play LEVEL MOVES: plays MOVES (L R U D) from the start of level LEVEL
+# (pictured in board<LEVEL>.png), one at a time: after each key it waits
+# until the window shows what the screenshot tool draws after that move
+# rather than before it. Under valgrind a frame takes seconds, and a key that
+# arrives while the block still rolls is dropped, so a fixed pace would lose
+# moves.
 play() {
     played=""
-    "$BIN/tumbleford-shot" "$DATA" "$work/before.png" "$1" >/dev/null || fail "no picture of level $1"
+    cp "$work/board$1.png" "$work/before.png"
     for move in $(echo "$2" | sed 's/./& /g'); do
         played=$played$move
         "$BIN/tumbleford-shot" "$DATA" "$work/after.png" "$1" "$played" >/dev/null ||
             fail "no picture of level $1 after $played"
-        case $move in
-            L) hold Left 0 ;;
-            R) hold Right 0 ;;
-            U) hold Up 0 ;;
-            D) hold Down 0 ;;
-        esac
+        hold "$(key_for "$move")" 0
         wait_for_picture "$window" "$work/shot.xwd" "$work/after.png" "$work/before.png" 180 ||
             fail "level $1: the game did not show the board after $played"
         mv "$work/after.png" "$work/before.png"

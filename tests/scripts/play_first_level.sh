@@ -27,15 +27,6 @@ path=${solution##*path=}
 closer_to "$work/solved.png" "$work/level1.png" "$work/last_roll.png" ||
     fail "the screenshot tool's picture after the solution is not the second board's start"
 
-key_for() {
-    case $1 in
-        L) echo Left ;;
-        R) echo Right ;;
-        U) echo Up ;;
-        D) echo Down ;;
-    esac
-}
-
 for override in "" 3.0; do
     if [ -n "$override" ]; then export MESA_GL_VERSION_OVERRIDE=$override; else unset MESA_GL_VERSION_OVERRIDE; fi
     out="$work/out$override.txt"

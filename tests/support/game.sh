@@ -76,6 +76,16 @@ closer_to() {
     }
 }
 
+# The key that plays a move letter of the level tool's solutions.
+key_for() {
+    case $1 in
+        L) echo Left ;;
+        R) echo Right ;;
+        U) echo Up ;;
+        D) echo Down ;;
+    esac
+}
+
 # wait_for_picture WINDOW SHOT PICTURE OTHER [SECONDS]: screenshots WINDOW
 # into SHOT until the picture is closer to PICTURE than to OTHER, for up to
 # SECONDS (30 by default): the window shows before the game's first frame.

@@ -6,19 +6,11 @@
 #include "board/Token.h"
 #include "platform/Glfw2.h"
 #include "resources/ResourceManager.h"
+#include "scene/ViewGeometry.h"
 
 namespace {
 
 Camera* theCamera = nullptr;
-
-constexpr float fieldOfView = 60.0f;
-constexpr float windowAspect = 4.0f / 3.0f;
-constexpr float lightFieldOfView = 90.0f;
-constexpr float nearPlane = 0.1f;
-constexpr float farPlane = 1000.0f;
-// The start view: an eye at (0, 40, 40) looking down at 45 degrees to the origin.
-constexpr float viewPitch = 45.0f;
-const glm::vec3 viewOffset{0.0f, -40.0f, -40.0f};
 
 }  // namespace
 
@@ -29,12 +21,11 @@ Camera* Camera::instance() {
 
 Camera::Camera() {
     program = ResourceManager::instance().program("toon_shader");
-    projection = glm::perspective(glm::radians(fieldOfView), windowAspect, nearPlane, farPlane);
-    lightPosition = glm::vec3(-10.0f, 40.0f, -10.0f);
-    lightProjection = glm::perspective(glm::radians(lightFieldOfView), 1.0f, nearPlane, farPlane);
-    lightView = glm::lookAt(lightPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-    view = glm::rotate(glm::mat4(1.0f), glm::radians(viewPitch), glm::vec3(1.0f, 0.0f, 0.0f));
-    view = glm::translate(view, viewOffset);
+    projection = viewGeometry::mainProjection();
+    lightPosition = viewGeometry::lightPosition();
+    lightProjection = viewGeometry::lightProjection();
+    lightView = viewGeometry::lightView();
+    view = viewGeometry::startView();
     glfw2::getMousePos(&lastMouseX, &lastMouseY);
 }
 

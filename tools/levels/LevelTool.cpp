@@ -9,6 +9,7 @@
 #include "board/ListFileReader.h"
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
+#include "scene/BoardFraming.h"
 
 namespace {
 
@@ -60,6 +61,19 @@ std::ostream& operator<<(std::ostream& out, const GridCell& cell) {
     return out << '(' << cell.x << ',' << cell.z << ')';
 }
 
+// One line on what the player sees at the board's start; false when part of
+// the board is out of view.
+bool reportFraming(const BoardFraming& framing, std::ostream& out) {
+    out << "  view at start: " << framing.tilesInView << " of " << framing.tiles << " tiles in view, goal "
+        << (framing.goalInView ? "in view" : "OUT OF VIEW");
+    if (!framing.tilesOutOfView.empty()) {
+        out << "; out of view or hidden by the block:";
+        for (const GridCell& cell : framing.tilesOutOfView) out << ' ' << cell;
+    }
+    out << '\n';
+    return framing.wholeBoardInView();
+}
+
 }  // namespace
 
 int solveCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {
@@ -79,6 +93,9 @@ int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& e
     if (!list) return exitBadInput;
     bool allGood = true;
     int index = 0;
+    // The camera begins on the first board's start and keeps cube A at that
+    // place on screen from then on.
+    std::optional<GridCell> anchor;
     for (const ListedLevel& level : list->levels) {
         out << "level " << index++ << " '" << level.path << "' (list line " << level.lineNumber << "): ";
         const LevelFileContent content = readLevelFile(level.path);
@@ -88,7 +105,9 @@ int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& e
             continue;
         }
         out << content.lineCount << " lines, " << content.ignored.size() << " ignored, ";
-        const Solution solution = solveLevel(BoardLayout::fromContent(content));
+        const BoardLayout board = BoardLayout::fromContent(content);
+        if (!anchor) anchor = board.start;
+        const Solution solution = solveLevel(board);
         if (solution.solvable) {
             out << "shortest solution " << solution.moves << " moves\n";
         } else {
@@ -100,6 +119,7 @@ int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& e
         }
         if (!namesSquareOfType(content, SquareType::Start)) out << "  no Start square: the block starts on (0,0)\n";
         if (!namesSquareOfType(content, SquareType::Goal)) out << "  no Goal square: the goal is (0,0)\n";
+        if (!reportFraming(frameBoard(board, *anchor), out)) allGood = false;
     }
     return allGood ? exitOk : exitFailed;
 }

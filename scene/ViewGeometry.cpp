@@ -1,0 +1,64 @@
+#include "scene/ViewGeometry.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "board/TokenRules.h"
+
+namespace viewGeometry {
+namespace {
+
+constexpr float fieldOfView = 60.0f;
+constexpr float windowAspect = 4.0f / 3.0f;
+constexpr float lightFieldOfView = 90.0f;
+constexpr float nearPlane = 0.1f;
+constexpr float farPlane = 1000.0f;
+constexpr float viewPitch = 45.0f;
+const glm::vec3 viewOffset{0.0f, -40.0f, -40.0f};
+const glm::vec3 lightAt{-10.0f, 40.0f, -10.0f};
+
+}  // namespace
+
+glm::mat4 mainProjection() {
+    return glm::perspective(glm::radians(fieldOfView), windowAspect, nearPlane, farPlane);
+}
+
+glm::mat4 startView() {
+    const glm::mat4 pitched = glm::rotate(glm::mat4(1.0f), glm::radians(viewPitch), glm::vec3(1.0f, 0.0f, 0.0f));
+    return glm::translate(pitched, viewOffset);
+}
+
+glm::vec3 lightPosition() {
+    return lightAt;
+}
+
+glm::mat4 lightProjection() {
+    return glm::perspective(glm::radians(lightFieldOfView), 1.0f, nearPlane, farPlane);
+}
+
+glm::mat4 lightView() {
+    return glm::lookAt(lightAt, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+glm::mat4 viewSettledOn(GridCell anchor, GridCell cell) {
+    const glm::vec3 shift(static_cast<float>(BlockGeometry::cellWidth * (anchor.x - cell.x)), 0.0f,
+                          static_cast<float>(BlockGeometry::cellDepth * (anchor.z - cell.z)));
+    return glm::translate(startView(), shift);
+}
+
+ScreenPoint project(const glm::mat4& view, glm::vec3 world) {
+    const glm::vec4 clip = mainProjection() * view * glm::vec4(world, 1.0f);
+    ScreenPoint point;
+    point.behind = clip.w <= 0.0f;
+    if (point.behind) return point;
+    const float ndcX = clip.x / clip.w;
+    const float ndcY = clip.y / clip.w;
+    point.x = (ndcX + 1.0f) * 0.5f * static_cast<float>(windowWidth);
+    point.y = (1.0f - ndcY) * 0.5f * static_cast<float>(windowHeight);
+    return point;
+}
+
+glm::vec3 eyeOf(const glm::mat4& view) {
+    return glm::vec3(glm::inverse(view)[3]);
+}
+
+}  // namespace viewGeometry

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+
+#include "progress/ProgressStore.h"
+
+namespace {
+
+const std::string boardA = "0123456789abcdef";
+const std::string boardB = "fedcba9876543210";
+
+// Completions in order, with what each returns and the best move count after it.
+TEST(ProgressStore, KeepsTheFewestMovesAndRefusesMalformedRecords) {
+    struct Step {
+        std::string key;
+        int moves;
+        bool improved;
+        std::optional<int> bestAfter;
+    };
+    const Step steps[] = {
+        {boardA, 12, true, 12},
+        {boardA, 15, false, 12},
+        {boardA, 12, false, 12},
+        {boardA, 9, true, 9},
+        {boardA, 0, true, 0},
+        {boardB, -1, false, std::nullopt},
+        {"FEDCBA9876543210", 5, false, std::nullopt},
+        {"not a level key", 5, false, std::nullopt},
+        {"", 5, false, std::nullopt},
+        {boardB, INT_MAX, true, INT_MAX},
+        {boardB, INT_MAX - 1, true, INT_MAX - 1},
+    };
+    ProgressStore store;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.key + " " + std::to_string(step.moves));
+        EXPECT_EQ(store.recordCompletion(step.key, step.moves), step.improved);
+        EXPECT_EQ(store.best(step.key), step.bestAfter);
+        EXPECT_EQ(store.completed(step.key), step.bestAfter.has_value());
+    }
+    EXPECT_EQ(store.bestMoves.size(), 2u);
+}
+
+}  // namespace

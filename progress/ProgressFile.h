@@ -1,0 +1,51 @@
+#pragma once
+// The progress file: plain text, one line per completed board after a
+// header line, each line ended by a line feed:
+//
+//   tumbleford-progress 1
+//   <key> <best moves>
+//   ...
+//
+// <key> is the levelKey() of the board's level file, 16 lower-case hex
+// digits; <best moves> is the fewest moves the board took, in decimal
+// digits alone (no sign), 0 to 2147483647; one space between the two.
+// Records are written in key order.
+//
+// Reading: a file that does not exist is a first run. A file that cannot be
+// read, is larger than maxProgressFileBytes or does not begin with the
+// header line exactly is unusable as a whole: nothing of it is taken, and
+// saving leaves it alone, since it may hold records this game cannot see
+// (a newer format among them). An empty file holds no records. Within a
+// usable file, a line that is not a record is skipped and counted; of two
+// records for one key the smaller best counts. A carriage return before a
+// line feed is not part of the line.
+//
+// Saving reads the file again and keeps the better of each record in it and
+// in memory, so that two games running at once do not undo each other; lines
+// that were skipped are not written back. The file is replaced atomically
+// (progress/AtomicWrite.h).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "progress/ProgressStore.h"
+
+// Room for some 37,000 records: far more than a player collects, far less
+// than a start-up should hold in memory for a file that is not ours.
+constexpr std::size_t maxProgressFileBytes = 1 << 20;
+
+struct ProgressLoad {
+    ProgressStore store;
+    bool fileExisted = false;
+    int skippedLines = 0;
+    // Why the file as a whole was not used, without the path; empty when fine.
+    std::string problem;
+};
+
+// The content of a file known to exist; fileExisted is left to the caller.
+ProgressLoad parseProgress(std::string_view text);
+ProgressLoad loadProgress(const std::string& path);
+// Returns nullopt when saved, otherwise a one-line reason naming the path.
+std::optional<std::string> saveProgress(const ProgressStore& store, const std::string& path);

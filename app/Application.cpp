@@ -6,6 +6,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/CheckGlError.h"
+#include "app/GameSession.h"
+#include "app/KeyCallback.h"
 #include "board/Level.h"
 #include "board/LevelList.h"
 #include "board/Token.h"
@@ -43,6 +45,8 @@ Function extOrCore(Function ext, Function core) {
 Application::~Application() {
     // Scene objects go while the context still exists; the scenery models
     // own no GL object and are released after the window is closed.
+    setKeySession(nullptr);
+    delete session;
     delete token;
     delete levels;
     delete camera;
@@ -61,6 +65,7 @@ void Application::init() {
     buildScene();
     loadScenery();
     initShadowMap();
+    hudOverlay.load();
 }
 
 void Application::openWindowAndContext() {
@@ -157,7 +162,24 @@ void Application::buildScene() {
     camera->follow(token);
     grass = new Grass();
     bird = new Bird();
+    startSession();
     lastTime = glfw2::getTime();
+}
+
+// The token starts on the first board as designed and the camera follows it
+// there; a later start board is entered like a jump, so the camera glides to
+// it and frames it as it frames every board.
+void Application::startSession() {
+    if (startBoard >= levels->levels.size()) {
+        printMessage("No board " + std::to_string(startBoard + 1) + " to start on: " + levelListPath + " lists " +
+                     std::to_string(levels->levels.size()) + ".");
+        glfw2::terminate();
+        std::exit(2);
+    }
+    session = new GameSession(token, levels, progressPath);
+    token->onEvent = [this](const TokenEvent& event) { session->onTokenEvent(event); };
+    setKeySession(session);
+    if (startBoard != 0) token->enterBoard(startBoard);
 }
 
 void Application::loadScenery() {
@@ -217,6 +239,7 @@ void Application::advance(double dt) {
     camera->update(dt);
     bird->update(dt);
     levels->current()->update(dt);
+    session->update(dt);
 }
 
 glm::mat4 Application::renderShadowPass() {
@@ -270,6 +293,7 @@ void Application::drawFrame() {
     bird->render();
     levels->current()->render();
     glUseProgram(0);
+    hudOverlay.draw(session->hud, blending, wireframe);
 }
 
 void Application::render() {

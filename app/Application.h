@@ -10,12 +10,17 @@
 
 #include <GL/glew.h>
 
+#include <cstddef>
+#include <string>
+
 #include <glm/glm.hpp>
 
+#include "hud/HudOverlay.h"
 #include "md2/Md2Model.h"
 
 class Bird;
 class Camera;
+class GameSession;
 class Grass;
 class LevelList;
 class Token;
@@ -59,6 +64,13 @@ public:
     Md2Model plant;
     Md2Model fountain;
 
+    // Set before init(). The board the game starts on (0 as designed), and
+    // where progress is kept (empty: nowhere, as the picture tool wants).
+    std::size_t startBoard = 0;
+    std::string progressPath;
+    GameSession* session = nullptr;
+    HudOverlay hudOverlay;
+
     static constexpr int windowWidth = 1024;
     static constexpr int windowHeight = 768;
     static constexpr int shadowMapSize = 1024;
@@ -68,5 +80,6 @@ private:
     void reportContext();
     void setGlobalGlState();
     void buildScene();
+    void startSession();
     void loadScenery();
 };

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include "app/GameSession.h"
 #include "board/Token.h"
 #include "platform/Glfw2.h"
 #include "resources/GlContext.h"
@@ -11,6 +12,8 @@ bool nearestFiltering = true;
 bool blending = true;
 
 namespace {
+
+GameSession* session = nullptr;
 
 void moveLeft() {
     Token::instance()->moveLeft();
@@ -26,6 +29,19 @@ void moveUp() {
 
 void moveDown() {
     Token::instance()->moveDown();
+}
+
+void restartBoard() {
+    Token::instance()->restartBoard();
+}
+
+void undo() {
+    Token::instance()->undo();
+}
+
+template <void (GameSession::*action)()>
+void onSession() {
+    if (session != nullptr) (session->*action)();
 }
 
 // GL_TEXTURE_2D exists only in a compatibility context; the helpers skip it
@@ -74,9 +90,19 @@ const KeyBinding keyTable[] = {
     {GLFW_KEY_S, GLFW_PRESS, moveDown},          {GLFW_KEY_DOWN, GLFW_PRESS, moveDown},
     {GLFW_KEY_F3, GLFW_RELEASE, toggleWireframe}, {GLFW_KEY_F4, GLFW_RELEASE, toggleFiltering},
     {GLFW_KEY_F9, GLFW_RELEASE, toggleBlending},
+    {GLFW_KEY_R, GLFW_PRESS, restartBoard},      {GLFW_KEY_Z, GLFW_PRESS, undo},
+    {GLFW_KEY_BACKSPACE, GLFW_PRESS, undo},
+    {GLFW_KEY_N, GLFW_PRESS, onSession<&GameSession::continueAtFirstNotCompleted>},
+    {GLFW_KEY_PAGE_DOWN, GLFW_PRESS, onSession<&GameSession::nextBoard>},
+    {GLFW_KEY_PAGE_UP, GLFW_PRESS, onSession<&GameSession::previousBoard>},
+    {GLFW_KEY_H, GLFW_PRESS, onSession<&GameSession::toggleHud>},
 };
 
 }  // namespace
+
+void setKeySession(GameSession* keySession) {
+    session = keySession;
+}
 
 void keyCallback(int key, int action) {
     for (const KeyBinding& binding : keyTable) {

@@ -1,11 +1,45 @@
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/Application.h"
 #include "app/CheckGlError.h"
+#include "app/CommandLine.h"
 #include "platform/Glfw2.h"
+#include "progress/ProgressLocation.h"
+#include "resources/Console.h"
 
-int main() {
+namespace {
+
+// Where progress is kept, or empty after one line saying why it is not.
+std::string keptProgressPath() {
+    const ProgressLocation location = progressFilePath();
+    if (!location.path) printMessage("Progress not kept: " + location.problem);
+    return location.path.value_or("");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            std::fputs(commandLineUsage, stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::puts("tumbleford " TUMBLEFORD_VERSION);
+            return 0;
+        case CommandLine::Action::Refuse:
+            std::fprintf(stderr, "tumbleford: %s\n%s", line.complaint.c_str(), commandLineUsage);
+            return 2;
+        case CommandLine::Action::Play:
+            break;
+    }
+
     Application* application = new Application();
+    application->startBoard = line.startBoard;
+    application->progressPath = keptProgressPath();
     application->init();
     do {
         application->update();

@@ -28,6 +28,16 @@ int Level::typeAt(int x, int z) const {
     return grid[x][z]->type;
 }
 
+BoardLayout Level::layout() const {
+    BoardLayout board;
+    for (int x = 0; x < sizeX; ++x) {
+        for (int z = 0; z < sizeZ; ++z) board.setSquareType(x, z, typeAt(x, z));
+    }
+    board.start = start;
+    board.goal = goal;
+    return board;
+}
+
 void Level::update(double dt) {
     for (std::vector<Square*>& row : grid) {
         for (Square* square : row) square->update(dt);

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "board/BoardLayout.h"
 #include "board/GridCell.h"
 
 class Square;
@@ -24,6 +25,8 @@ public:
     void setSquareType(int x, int z, int type);
     // Total: outside the grid reads as Empty.
     int typeAt(int x, int z) const;
+    // The board as the rules and the solver see it.
+    BoardLayout layout() const;
     void update(double dt);
     void render();
     void renderDepth(GLuint depthProgram);

@@ -23,7 +23,10 @@ LevelList::LevelList(const std::string& listPath) {
         reportUnopenedFile();
         return;
     }
-    for (const ListedLevel& level : list.levels) levels.push_back(ResourceManager::instance().level(level.path));
+    for (const ListedLevel& level : list.levels) {
+        levels.push_back(ResourceManager::instance().level(level.path));
+        paths.push_back(level.path);
+    }
 }
 
 LevelList::~LevelList() {

@@ -24,6 +24,8 @@ public:
     Level* rewind();
 
     std::vector<Level*> levels;
+    // The level file of each entry, as the list names it.
+    std::vector<std::string> paths;
     std::size_t index = 0;
 };
 

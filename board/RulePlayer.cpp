@@ -11,19 +11,38 @@ MoveReport RulePlayer::move(RollDirection direction) {
     const RollResult roll = rollOnce(board(), cubeA, cubeB, material, direction);
     if (!roll.accepted) return report;
     report.accepted = true;
+    history.recordRoll({cubeA, cubeB, material, moves});
     cubeA = roll.cubeA;
     cubeB = roll.cubeB;
     material = roll.material;
+    ++moves;
     if (roll.reachesGoal) {
         report.reachedGoal = true;
         placeOnBoard((index + 1) % boards.size());
+        history.clear();
     }
-    // On the new board after a goal: its start square is looked at too.
+    // On the new board after a goal: its start square is looked at too. A
+    // tile restart keeps the history, so the fatal roll can be undone.
     if (tilesRestart(board(), cubeA, cubeB, material)) {
         report.restarted = true;
         placeOnBoard(index);
     }
     return report;
+}
+
+bool RulePlayer::undo() {
+    const std::optional<BlockState> before = history.undo();
+    if (!before) return false;
+    cubeA = before->cubeA;
+    cubeB = before->cubeB;
+    material = before->material;
+    moves = before->moves;
+    return true;
+}
+
+void RulePlayer::restart() {
+    placeOnBoard(index);
+    history.clear();
 }
 
 void RulePlayer::placeOnBoard(std::size_t boardIndex) {
@@ -32,4 +51,5 @@ void RulePlayer::placeOnBoard(std::size_t boardIndex) {
     cubeA = pose.a;
     cubeB = pose.b;
     material = TokenMaterial::Wood;
+    moves = 0;
 }

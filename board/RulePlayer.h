@@ -1,13 +1,15 @@
 #pragma once
 // The token's rules played over a list of boards without animation: each
 // move is a whole roll with everything it sets off (goal, next level, tile
-// restart), exactly as the game's Token plays them once its roll is over.
-// What the level tool replays and what tests check the Token against.
+// restart), exactly as the game's Token plays them once its roll is over,
+// plus the player's undo and restart. What the level tool replays and what
+// tests check the Token against.
 
 #include <cstddef>
 #include <vector>
 
 #include "board/BoardLayout.h"
+#include "board/MoveHistory.h"
 #include "board/TokenRules.h"
 
 struct MoveReport {
@@ -23,6 +25,11 @@ public:
     explicit RulePlayer(std::vector<const BoardLayout*> boards);
 
     MoveReport move(RollDirection direction);
+    // Back to the block's cells, material and move count before the last
+    // roll on this board; false when there is nothing to undo.
+    bool undo();
+    // The restart key: upright on the start in wood, no moves, no history.
+    void restart();
     const BoardLayout& board() const { return *boards[index]; }
 
     std::vector<const BoardLayout*> boards;
@@ -30,6 +37,8 @@ public:
     CubeCell cubeA;
     CubeCell cubeB;
     TokenMaterial material = TokenMaterial::Wood;
+    int moves = 0;
+    MoveHistory history;
 
 private:
     void placeOnBoard(std::size_t boardIndex);

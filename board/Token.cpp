@@ -48,6 +48,8 @@ Token::~Token() {
 // ignored until it has one.
 void Token::setLevelList(LevelList* list) {
     levels = list;
+    history.clear();
+    moves = 0;
     Level* first = levels->rewind();
     if (first != nullptr) {
         placeOnLevel(first);
@@ -64,9 +66,43 @@ void Token::placeOnLevel(Level* newLevel) {
     cubeA = pose.a;
     cubeB = pose.b;
     material = TokenMaterial::Wood;
-    modelA.setTexture(woodTexture);
-    modelB.setTexture(woodTexture);
+    wearMaterialTexture();
     placeModelsOnCells();
+}
+
+bool Token::acceptsInput() const {
+    return !rolling && !heldAfterGoalPause && level != nullptr;
+}
+
+bool Token::undo() {
+    if (!acceptsInput()) return false;
+    const std::optional<BlockState> before = history.undo();
+    if (!before) return false;
+    cubeA = before->cubeA;
+    cubeB = before->cubeB;
+    material = before->material;
+    moves = before->moves;
+    wearMaterialTexture();
+    placeModelsOnCells();
+    report(TokenEventType::Undone);
+    return true;
+}
+
+void Token::restartBoard() {
+    if (!acceptsInput()) return;
+    placeOnLevel(level);
+    history.clear();
+    moves = 0;
+    report(TokenEventType::Restarted, RestartCause::Key);
+}
+
+void Token::enterBoard(std::size_t index) {
+    if (!acceptsInput() || index >= levels->levels.size()) return;
+    levels->index = index;
+    placeOnLevel(levels->current());
+    history.clear();
+    moves = 0;
+    report(TokenEventType::BoardEntered);
 }
 
 void Token::moveLeft() {
@@ -86,9 +122,16 @@ void Token::moveDown() {
 }
 
 void Token::requestMove(RollDirection direction) {
-    if (rolling || level == nullptr) return;
+    if (!acceptsInput()) return;
+    const BlockState before{cubeA, cubeB, material, moves};
     const CubePair proposal = proposeMove(cubeA, cubeB, direction);
-    if (tryMove(proposal.a, proposal.b)) beginRoll(direction);
+    if (!tryMove(proposal.a, proposal.b)) {
+        report(TokenEventType::MoveRefused);
+        return;
+    }
+    history.recordRoll(before);
+    ++moves;
+    beginRoll(direction);
 }
 
 bool Token::tryMove(CubeCell a, CubeCell b) {
@@ -97,12 +140,19 @@ bool Token::tryMove(CubeCell a, CubeCell b) {
     targetA = decision.targetA;
     targetB = decision.targetB;
     // At the start of the roll, so the new texture shows from its first frame.
-    if (decision.togglesMaterial) toggleMaterial();
+    if (decision.togglesMaterial) {
+        toggleMaterial();
+        report(TokenEventType::MaterialChanged);
+    }
     return true;
 }
 
 void Token::toggleMaterial() {
     material = otherMaterial(material);
+    wearMaterialTexture();
+}
+
+void Token::wearMaterialTexture() {
     const char* texture = material == TokenMaterial::Rock ? rockTexture : woodTexture;
     modelA.setTexture(texture);
     modelB.setTexture(texture);
@@ -121,6 +171,7 @@ void Token::beginRoll(RollDirection direction) {
 }
 
 void Token::update(double dt) {
+    heldAfterGoalPause = false;
     if (!rolling) return;
     if (rollRemaining > 0.0) {
         // The last step is cut to what remains, so a roll turns by exactly a
@@ -143,12 +194,35 @@ void Token::endRoll() {
     cubeA = targetA;
     cubeB = targetB;
     rolling = false;
+    report(TokenEventType::RollLanded);
     if (endsOnGoal(cubeA, cubeB, level->goal)) {
+        report(TokenEventType::GoalReached);
         std::this_thread::sleep_for(goalPause);
         placeOnLevel(levels->next());
+        history.clear();
+        moves = 0;
+        heldAfterGoalPause = true;
+        report(TokenEventType::BoardEntered);
     }
-    // On the new level after a goal: its start square counts too.
-    if (tilesRestart(*level, cubeA, cubeB, material)) placeOnLevel(levels->current());
+    // On the new level after a goal: its start square counts too. The
+    // history stays, so the roll that burnt or sank the block can be undone.
+    if (tilesRestart(*level, cubeA, cubeB, material)) {
+        const RestartCause cause = tileRestartCause(material);
+        placeOnLevel(levels->current());
+        moves = 0;
+        report(TokenEventType::Restarted, cause);
+    }
+}
+
+void Token::report(TokenEventType type, RestartCause cause) const {
+    if (!onEvent) return;
+    TokenEvent event;
+    event.type = type;
+    event.board = levels != nullptr ? levels->index : 0;
+    event.moves = moves;
+    event.material = material;
+    event.cause = cause;
+    onEvent(event);
 }
 
 void Token::render() {

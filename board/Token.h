@@ -8,8 +8,13 @@
 
 #include <GL/glew.h>
 
+#include <cstddef>
+#include <functional>
+
 #include <glm/glm.hpp>
 
+#include "board/MoveHistory.h"
+#include "board/TokenEvent.h"
 #include "board/TokenRules.h"
 #include "md2/Md2Model.h"
 #include "scene/GameObject.h"
@@ -34,6 +39,17 @@ public:
     void moveRight();
     void moveUp();
     void moveDown();
+
+    // The player's other keys; like the moves, they act only while the
+    // block stands still. Undo takes back the last roll on this board (also
+    // one that ended in a fire or water restart); the restart key puts the
+    // block back on the start with no moves and no history; a jump enters
+    // the board at that index of the list.
+    bool undo();
+    void restartBoard();
+    void enterBoard(std::size_t index);
+    // False while a roll plays and in the moment right after a goal's pause.
+    bool acceptsInput() const;
 
     bool tryMove(CubeCell a, CubeCell b);
     void toggleMaterial();
@@ -71,10 +87,21 @@ public:
     const char* woodTexture = "textures//woodNew2.tga";
     const char* rockTexture = "textures//rocks2.tga";
 
+    // Rolls on the current board since it was entered or restarted.
+    int moves = 0;
+    MoveHistory history;
+    // Keys pressed during a goal's pause arrive in the event poll right after
+    // it; they are dropped until the next update.
+    bool heldAfterGoalPause = false;
+    // Told of everything that happens to the block; may be empty.
+    std::function<void(const TokenEvent&)> onEvent;
+
 private:
     Token();
     void requestMove(RollDirection direction);
     void endRoll();
+    void wearMaterialTexture();
+    void report(TokenEventType type, RestartCause cause = RestartCause::Key) const;
     // Each cube's matrix: baseTransform, then the translation to its centre.
     void placeModelsOnCells();
     glm::vec3 centreOf(const CubeCell& cube) const;

@@ -125,6 +125,10 @@ bool tilesRestartFor(int typeA, int typeB, TokenMaterial material) {
     return (onFire && material == TokenMaterial::Wood) || (onWater && material == TokenMaterial::Rock);
 }
 
+RestartCause tileRestartCause(TokenMaterial material) {
+    return material == TokenMaterial::Wood ? RestartCause::Fire : RestartCause::Water;
+}
+
 PivotOffsets makePivotOffsets(int width, int depth, int height) {
     const float halfW = static_cast<float>(width / 2);
     const float halfD = static_cast<float>(depth / 2);

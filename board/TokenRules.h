@@ -87,6 +87,12 @@ MoveDecision decideMove(const Board& board, const CubeCell& cubeA, const CubeCel
 bool endsOnGoal(const CubeCell& a, const CubeCell& b, GridCell goal);
 bool tilesRestartFor(int typeA, int typeB, TokenMaterial material);
 
+// Why a board starts again: wood burns on fire, rock sinks in water, or the
+// player asked. Only wood can burn and only rock can sink, so the material
+// names the tile.
+enum class RestartCause { Fire, Water, Key };
+RestartCause tileRestartCause(TokenMaterial material);
+
 template <class Board>
 bool tilesRestart(const Board& board, const CubeCell& a, const CubeCell& b, TokenMaterial material) {
     return tilesRestartFor(board.typeAt(a.x, a.z), board.typeAt(b.x, b.z), material);

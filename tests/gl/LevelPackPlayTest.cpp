@@ -59,7 +59,7 @@ TEST(LevelPackPlay, SolverPathsThroughTheKeysFinishEveryLevel) {
             keyCallback(arrowKey(letter), GLFW_PRESS);
             keyCallback(arrowKey(letter), GLFW_RELEASE);
             ASSERT_EQ(token->rolling, expected.accepted) << "level " << index << " move " << i;
-            token->update(0.5);
+            finishRoll(token);
             ASSERT_FALSE(token->rolling);
             ASSERT_EQ(token->cubeA, rules.cubeA) << "level " << index << " move " << i;
             ASSERT_EQ(token->cubeB, rules.cubeB) << "level " << index << " move " << i;

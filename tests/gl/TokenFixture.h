@@ -25,9 +25,11 @@ inline Token* gameToken() {
     return token;
 }
 
-// Plays a roll to its end, whatever is left of it.
+// Plays a roll to its end, whatever is left of it, and the frame after it:
+// keys pressed during a goal's pause act only from that frame on.
 inline void finishRoll(Token* token) {
     token->update(1.0);
+    token->update(0.0);
 }
 
 // Level files written to a fresh directory, listed in order, read into a

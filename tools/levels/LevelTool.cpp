@@ -13,6 +13,10 @@
 
 namespace {
 
+// The game's undo and restart keys, as replay letters.
+constexpr char undoLetter = 'Z';
+constexpr char restartLetter = 'X';
+
 std::optional<LevelFileContent> readLevelOrComplain(const std::string& path, std::ostream& err) {
     LevelFileContent content = readLevelFile(path);
     if (!content.opened) {
@@ -154,14 +158,11 @@ int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& er
 }
 
 int replayCommand(const std::string& listPath, const std::string& moves, std::ostream& out, std::ostream& err) {
-    std::vector<RollDirection> directions;
     for (char letter : moves) {
-        const std::optional<RollDirection> direction = directionFromLetter(letter);
-        if (!direction) {
-            err << "tumbleford-levels: '" << letter << "' is not a move (use L R U D)\n";
+        if (!directionFromLetter(letter) && letter != undoLetter && letter != restartLetter) {
+            err << "tumbleford-levels: '" << letter << "' is not a move (use L R U D, Z to undo, X to restart)\n";
             return exitBadInput;
         }
-        directions.push_back(*direction);
     }
     const std::optional<ListFileContent> list = readListOrComplain(listPath, err);
     if (!list) return exitBadInput;
@@ -176,10 +177,19 @@ int replayCommand(const std::string& listPath, const std::string& moves, std::os
     for (const BoardLayout& board : boards) boardPointers.push_back(&board);
 
     RulePlayer player(boardPointers);
-    for (RollDirection direction : directions) {
-        const MoveReport report = player.move(direction);
-        out << "move=" << moveLetter(direction) << ' ' << (report.accepted ? "ok" : "refused") << " A=" << player.cubeA
-            << " B=" << player.cubeB << " mat=" << materialName(player.material) << " level=" << player.index << '\n';
+    for (char letter : moves) {
+        MoveReport report;
+        if (letter == undoLetter) {
+            report.accepted = player.undo();
+        } else if (letter == restartLetter) {
+            player.restart();
+            report.accepted = true;
+        } else {
+            report = player.move(*directionFromLetter(letter));
+        }
+        out << "move=" << letter << ' ' << (report.accepted ? "ok" : "refused") << " A=" << player.cubeA
+            << " B=" << player.cubeB << " mat=" << materialName(player.material) << " level=" << player.index
+            << " moves=" << player.moves << '\n';
         if (report.reachedGoal) out << "goal -> level " << player.index << '\n';
         if (report.restarted) out << "restart\n";
     }

@@ -12,7 +12,7 @@ const char* const usage =
     "usage: tumbleford-levels solve LEVELFILE\n"
     "       tumbleford-levels check LISTFILE\n"
     "       tumbleford-levels map LEVELFILE\n"
-    "       tumbleford-levels replay LISTFILE MOVES   (MOVES over L R U D)\n";
+    "       tumbleford-levels replay LISTFILE MOVES   (MOVES over L R U D, Z undo, X restart)\n";
 
 }  // namespace
 

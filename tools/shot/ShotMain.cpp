@@ -1,12 +1,13 @@
-// tumbleford-shot DATADIR OUT.png [LEVEL [MOVES]]
+// tumbleford-shot [--no-hud] DATADIR OUT.png [LEVEL [MOVES]]
 //
 // Takes a picture of the game as a player would see it: the real
-// Application in a hidden window, level LEVEL made current with the token on
-// its start, MOVES played (L R U D, each roll completed, goals and restarts
+// Application in a hidden window, level LEVEL entered with the token on its
+// start, MOVES played (L R U D, each roll completed, goals and restarts
 // applied as in the game), the camera's glide finished, then one frame
 // written as a 1024 x 768 PNG (or a JPEG, when OUT ends in .jpg, for
-// pictures in documents). The scene is advanced in fixed steps, so two
-// runs with the same arguments give the same picture.
+// pictures in documents), with the heads-up display unless --no-hud. The
+// scene is advanced in fixed steps and no kept progress is read, so two runs
+// with the same arguments give the same picture.
 
 #include <GL/glew.h>
 
@@ -20,6 +21,7 @@
 #include <stb_image_write.h>
 
 #include "app/Application.h"
+#include "app/GameSession.h"
 #include "board/LevelList.h"
 #include "board/Token.h"
 #include "platform/Glfw2.h"
@@ -32,7 +34,7 @@ constexpr double frameStep = 1.0 / 60.0;
 constexpr int maxSettleFrames = 600;
 
 int usage() {
-    std::fprintf(stderr, "usage: tumbleford-shot DATADIR OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
+    std::fprintf(stderr, "usage: tumbleford-shot [--no-hud] DATADIR OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
                          "  LEVEL  index in levels/levels.data, from 0 (default 0)\n"
                          "  MOVES  rolls to play first, letters L R U D\n");
     return 2;
@@ -98,6 +100,11 @@ bool writePicture(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool withHud = !(argc > 1 && std::string(argv[1]) == "--no-hud");
+    if (!withHud) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3 || argc > 5) return usage();
     int levelIndex = 0;
     if (argc >= 4 && !parseLevelIndex(argv[3], &levelIndex)) return usage();
@@ -124,8 +131,8 @@ int main(int argc, char** argv) {
         delete application;
         return 1;
     }
-    levels->index = levelIndex;
-    application->token->placeOnLevel(levels->current());
+    application->token->enterBoard(static_cast<std::size_t>(levelIndex));
+    application->session->hud.visible = withHud;
     settle(*application);
     for (char move : moves) play(*application, move);
 

@@ -1,0 +1,98 @@
+#include "app/GameSession.h"
+
+#include <utility>
+
+#include "board/Level.h"
+#include "board/LevelList.h"
+#include "board/Solver.h"
+#include "board/Token.h"
+#include "progress/LevelKey.h"
+#include "progress/ProgressFile.h"
+#include "resources/Console.h"
+
+GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string keptProgressPath)
+    : hud([this](std::size_t board) { return factsFor(board); }),
+      token(followedToken),
+      levels(levelList),
+      progressPath(std::move(keptProgressPath)),
+      parCache(levelList->levels.size()),
+      reachedBoards(levelList->levels.size()) {
+    loadProgress();
+    reachedBoards.markEntered(levels->index);
+    hud.start(levels->index, token->moves);
+    if (reachedBoards.anyCompleted()) hud.offerContinue(reachedBoards.firstNotCompleted());
+}
+
+void GameSession::loadProgress() {
+    if (progressPath.empty()) return;
+    for (const std::string& path : levels->paths) levelKeys.push_back(levelKeyOfFile(path).value_or(""));
+    ProgressLoad load = ::loadProgress(progressPath);
+    if (!load.problem.empty()) {
+        printMessage("Progress file " + progressPath + " not used: " + load.problem);
+        return;
+    }
+    if (load.skippedLines > 0) {
+        printMessage("Progress file " + progressPath + ": " + std::to_string(load.skippedLines) +
+                     " unreadable lines skipped");
+    }
+    progress = std::move(load.store);
+    for (std::size_t board = 0; board < levelKeys.size(); ++board) {
+        if (progress.completed(levelKeys[board])) reachedBoards.markCompleted(board);
+    }
+}
+
+BoardFacts GameSession::factsFor(std::size_t board) {
+    BoardFacts facts;
+    facts.count = levels->levels.size();
+    if (board >= facts.count) return facts;
+    if (!parCache[board]) {
+        const Solution solution = solveLevel(levels->levels[board]->layout());
+        parCache[board] = solution.solvable ? std::optional<int>(solution.moves) : std::nullopt;
+    }
+    facts.par = *parCache[board];
+    if (board < levelKeys.size()) facts.best = progress.best(levelKeys[board]);
+    return facts;
+}
+
+void GameSession::onTokenEvent(const TokenEvent& event) {
+    // Recorded before the display hears of it, so that it shows the new best.
+    if (event.type == TokenEventType::GoalReached) recordCompletion(event.board, event.moves);
+    if (event.type == TokenEventType::BoardEntered) reachedBoards.markEntered(event.board);
+    hud.onTokenEvent(event);
+}
+
+void GameSession::recordCompletion(std::size_t board, int moves) {
+    reachedBoards.markCompleted(board);
+    if (progressPath.empty() || board >= levelKeys.size() || levelKeys[board].empty()) return;
+    if (!progress.recordCompletion(levelKeys[board], moves)) return;
+    const std::optional<std::string> failure = saveProgress(progress, progressPath);
+    // Once is enough: the player keeps playing either way.
+    if (failure && !saveFailureReported) {
+        printMessage("Progress not saved: " + *failure);
+        saveFailureReported = true;
+    }
+}
+
+void GameSession::update(double dt) {
+    hud.update(dt);
+}
+
+void GameSession::enter(std::optional<std::size_t> board) {
+    if (board && *board != levels->index) token->enterBoard(*board);
+}
+
+void GameSession::continueAtFirstNotCompleted() {
+    enter(reachedBoards.firstNotCompleted());
+}
+
+void GameSession::nextBoard() {
+    enter(reachedBoards.nextReached(levels->index));
+}
+
+void GameSession::previousBoard() {
+    enter(reachedBoards.previousReached(levels->index));
+}
+
+void GameSession::toggleHud() {
+    hud.visible = !hud.visible;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The player's run around the design's game: the heads-up display's state,
+// the par of each board (its shortest solution, solved when the board is
+// first entered), the progress kept between runs, and the keys that act on
+// them (continue, next and previous board, the display).
+// Listens to the Token's events; the Application owns it.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/TokenEvent.h"
+#include "hud/HudState.h"
+#include "progress/BoardsReached.h"
+#include "progress/ProgressStore.h"
+
+class LevelList;
+class Token;
+
+class GameSession {
+public:
+    // progressPath empty: nothing is read or kept (the picture tool).
+    GameSession(Token* token, LevelList* levels, std::string progressPath);
+
+    void onTokenEvent(const TokenEvent& event);
+    void update(double dt);
+
+    void continueAtFirstNotCompleted();
+    void nextBoard();
+    void previousBoard();
+    void toggleHud();
+
+    HudState hud;
+
+private:
+    BoardFacts factsFor(std::size_t board);
+    void loadProgress();
+    void recordCompletion(std::size_t board, int moves);
+    void enter(std::optional<std::size_t> board);
+
+    Token* token;
+    LevelList* levels;
+    std::string progressPath;
+    ProgressStore progress;
+    // levelKey of each listed level file; empty where it could not be read.
+    std::vector<std::string> levelKeys;
+    std::vector<std::optional<std::optional<int>>> parCache;
+    BoardsReached reachedBoards;
+    bool saveFailureReported = false;
+};

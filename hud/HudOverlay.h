@@ -1,0 +1,18 @@
+#pragma once
+// Draws the heads-up display over the finished frame, where HudLayout puts
+// its lines.
+
+#include "hud/HudState.h"
+#include "hud/TextRenderer.h"
+
+class HudOverlay {
+public:
+    // Reads the font; without it the display is left out, after the text
+    // renderer's one console line.
+    void load();
+    // Leaves the GL state as the frame's last draw left it, the texture bound
+    // on unit 0 included, so the key toggles act as they would without it.
+    void draw(const HudState& state, bool blendingOn, bool wireframeOn);
+
+    TextRenderer text;
+};

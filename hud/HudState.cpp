@@ -1,0 +1,78 @@
+#include "hud/HudState.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::string numberOrDash(std::optional<int> value) {
+    return value ? std::to_string(*value) : "-";
+}
+
+}  // namespace
+
+HudState::HudState(std::function<BoardFacts(std::size_t board)> boardFacts) : factsFor(std::move(boardFacts)) {
+}
+
+void HudState::start(std::size_t startBoard, int startMoves) {
+    enterBoard(startBoard);
+    moves = startMoves;
+}
+
+void HudState::enterBoard(std::size_t newBoard) {
+    if (newBoard != 0) leftFirstBoard = true;
+    board = newBoard;
+    moves = 0;
+    facts = factsFor(board);
+}
+
+void HudState::say(std::string text) {
+    messages.push_back({std::move(text), messageSeconds});
+}
+
+void HudState::onTokenEvent(const TokenEvent& event) {
+    moves = event.moves;
+    switch (event.type) {
+        case TokenEventType::BoardEntered:
+            enterBoard(event.board);
+            break;
+        case TokenEventType::GoalReached:
+            // Asked again: completing the board may have bettered the best.
+            facts = factsFor(event.board);
+            say("Board " + std::to_string(event.board + 1) + " complete in " + std::to_string(event.moves) +
+                " moves (par " + numberOrDash(facts.par) + ")");
+            if (event.board + 1 == facts.count) say("All " + std::to_string(facts.count) + " boards complete");
+            break;
+        case TokenEventType::Restarted:
+            if (event.cause == RestartCause::Fire) say("Wood burns on fire: board restarts");
+            if (event.cause == RestartCause::Water) say("Rock sinks in water: board restarts");
+            break;
+        default:
+            break;
+    }
+}
+
+void HudState::update(double dt) {
+    for (Message& message : messages) message.remaining -= dt;
+    messages.erase(std::remove_if(messages.begin(), messages.end(),
+                                  [](const Message& message) { return message.remaining <= 0.0; }),
+                   messages.end());
+}
+
+void HudState::offerContinue(std::optional<std::size_t> continueBoard) {
+    continueAt = continueBoard;
+}
+
+std::vector<std::string> HudState::statusLines() const {
+    return {"Board " + std::to_string(board + 1) + " / " + std::to_string(facts.count),
+            "Moves " + std::to_string(moves), "Par " + numberOrDash(facts.par), "Best " + numberOrDash(facts.best)};
+}
+
+std::vector<std::string> HudState::messageLines() const {
+    std::vector<std::string> lines;
+    for (const Message& message : messages) lines.push_back(message.text);
+    if (continueAt && board == 0 && !leftFirstBoard) {
+        lines.push_back("Press N to continue at board " + std::to_string(*continueAt + 1));
+    }
+    return lines;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// What the heads-up display says, as plain text: which board this is, the
+// moves made, the board's par and the player's best, and short messages that
+// stay messageSeconds each (why the block jumped back to the start, a board
+// completed). Driven by the token's events; no GL, so it is tested without a
+// window. Boards are numbered from 1 on screen, from 0 in events.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/TokenEvent.h"
+
+// What the display needs to know of a board besides the block's events.
+struct BoardFacts {
+    std::size_t count = 0;      // boards in the pack
+    std::optional<int> par;     // shortest solution; none when unsolvable
+    std::optional<int> best;    // fewest moves the player completed it in
+};
+
+class HudState {
+public:
+    static constexpr double messageSeconds = 2.0;
+
+    explicit HudState(std::function<BoardFacts(std::size_t board)> factsFor);
+
+    // The board the block stands on when the display starts.
+    void start(std::size_t board, int moves);
+    void onTokenEvent(const TokenEvent& event);
+    void update(double dt);
+    // Offered on the first board until the run leaves it: the board number
+    // N continues at. none when there is nothing to continue.
+    void offerContinue(std::optional<std::size_t> board);
+
+    std::vector<std::string> statusLines() const;
+    // Oldest first; the continue offer comes last.
+    std::vector<std::string> messageLines() const;
+
+    bool visible = true;
+
+private:
+    struct Message {
+        std::string text;
+        double remaining;
+    };
+    void enterBoard(std::size_t board);
+    void say(std::string text);
+
+    std::function<BoardFacts(std::size_t)> factsFor;
+    std::size_t board = 0;
+    int moves = 0;
+    BoardFacts facts;
+    std::vector<Message> messages;
+    std::optional<std::size_t> continueAt;
+    bool leftFirstBoard = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Which boards a player may jump to with the board keys: the first board,
+// every board completed (in this run or a saved one), every board entered in
+// this run, and the board after each completed one. Boards are indices into
+// the level list, from 0.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class BoardsReached {
+public:
+    explicit BoardsReached(std::size_t boardCount);
+
+    void markCompleted(std::size_t board);
+    void markEntered(std::size_t board);
+
+    bool completed(std::size_t board) const;
+    bool reached(std::size_t board) const;
+    bool anyCompleted() const;
+    // None when every board is complete.
+    std::optional<std::size_t> firstNotCompleted() const;
+    // The nearest reached board after or before from; none at either end.
+    std::optional<std::size_t> nextReached(std::size_t from) const;
+    std::optional<std::size_t> previousReached(std::size_t from) const;
+
+private:
+    std::vector<bool> completedBoards;
+    std::vector<bool> enteredBoards;
+};

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hud/HudState.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TokenEvent event(TokenEventType type, std::size_t board, int moves, RestartCause cause = RestartCause::Key) {
+    TokenEvent e;
+    e.type = type;
+    e.board = board;
+    e.moves = moves;
+    e.cause = cause;
+    return e;
+}
+
+// Three boards; par 5, 9 and none (unsolvable); a best only where recorded.
+class HudStateTest : public testing::Test {
+protected:
+    HudState hud{[this](std::size_t board) {
+        ++factsAsked[board];
+        BoardFacts facts;
+        facts.count = 3;
+        if (board == 0) facts.par = 5;
+        if (board == 1) facts.par = 9;
+        if (bests.count(board)) facts.best = bests[board];
+        return facts;
+    }};
+    std::map<std::size_t, int> bests;
+    std::map<std::size_t, int> factsAsked;
+};
+
+TEST_F(HudStateTest, StatusFollowsTheBoardAndItsMoves) {
+    hud.start(0, 0);
+    EXPECT_EQ(hud.statusLines(), (Lines{"Board 1 / 3", "Moves 0", "Par 5", "Best -"}));
+    hud.onTokenEvent(event(TokenEventType::RollLanded, 0, 1));
+    hud.onTokenEvent(event(TokenEventType::MoveRefused, 0, 1));
+    hud.onTokenEvent(event(TokenEventType::RollLanded, 0, 2));
+    EXPECT_EQ(hud.statusLines()[1], "Moves 2");
+    hud.onTokenEvent(event(TokenEventType::Undone, 0, 1));
+    EXPECT_EQ(hud.statusLines()[1], "Moves 1");
+    hud.onTokenEvent(event(TokenEventType::Restarted, 0, 0));
+    EXPECT_EQ(hud.statusLines()[1], "Moves 0");
+    EXPECT_TRUE(hud.messageLines().empty()) << "the restart key says nothing";
+
+    bests[2] = 12;
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 2, 0));
+    EXPECT_EQ(hud.statusLines(), (Lines{"Board 3 / 3", "Moves 0", "Par -", "Best 12"}));
+}
+
+TEST_F(HudStateTest, MessagesComeInOrderAndLastTwoSeconds) {
+    hud.start(1, 0);
+    hud.onTokenEvent(event(TokenEventType::Restarted, 1, 0, RestartCause::Fire));
+    hud.update(1.5);
+    hud.onTokenEvent(event(TokenEventType::Restarted, 1, 0, RestartCause::Water));
+    EXPECT_EQ(hud.messageLines(), (Lines{"Wood burns on fire: board restarts", "Rock sinks in water: board restarts"}));
+    hud.update(0.6);
+    EXPECT_EQ(hud.messageLines(), (Lines{"Rock sinks in water: board restarts"}));
+    hud.update(1.4);
+    EXPECT_TRUE(hud.messageLines().empty());
+}
+
+TEST_F(HudStateTest, CompletionTellsMovesParAndTheNewBest) {
+    hud.start(1, 0);
+    // The best is recorded before the display hears of the goal.
+    bests[1] = 11;
+    hud.onTokenEvent(event(TokenEventType::GoalReached, 1, 11));
+    EXPECT_EQ(hud.statusLines()[3], "Best 11");
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 2, 0));
+    bests[2] = 30;
+    hud.onTokenEvent(event(TokenEventType::GoalReached, 2, 30));
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 0, 0));
+    EXPECT_EQ(hud.messageLines(), (Lines{"Board 2 complete in 11 moves (par 9)", "Board 3 complete in 30 moves (par -)",
+                                         "All 3 boards complete"}));
+    EXPECT_EQ(hud.statusLines()[0], "Board 1 / 3");
+}
+
+TEST_F(HudStateTest, ContinueIsOfferedOnTheFirstBoardUntilTheRunLeavesIt) {
+    hud.start(0, 0);
+    hud.offerContinue(2);
+    EXPECT_EQ(hud.messageLines(), (Lines{"Press N to continue at board 3"}));
+    hud.onTokenEvent(event(TokenEventType::Restarted, 0, 0, RestartCause::Fire));
+    EXPECT_EQ(hud.messageLines().back(), "Press N to continue at board 3") << "the offer comes last";
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 1, 0));
+    hud.update(3.0);
+    EXPECT_TRUE(hud.messageLines().empty());
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 0, 0));
+    EXPECT_TRUE(hud.messageLines().empty()) << "back on the first board later in the run";
+}
+
+TEST_F(HudStateTest, ParIsAskedOncePerEntryNotPerFrame) {
+    hud.start(0, 0);
+    for (int frame = 0; frame < 100; ++frame) {
+        hud.update(0.016);
+        hud.statusLines();
+    }
+    EXPECT_EQ(factsAsked[0], 1);
+}
+
+}  // namespace

@@ -1,10 +1,10 @@
 #pragma once
-// Where the heads-up display's lines go: the board, moves, par and best in
-// the window's lower left corner, messages in the lower right, both columns
-// growing upwards from the bottom edge. The lower corners stay clear of every
-// board: the rule that keeps a board in the window narrows the board towards
-// the bottom edge, and the block stands at the window's centre. Window
-// pixels, origin top left, y down.
+// Where the heads-up display's lines go: the board, moves, par and best down
+// from the window's upper left corner, messages up from its lower right
+// corner. The block stands at the window's centre and boards spread around
+// and above it; the shipped boards leave both corners free (a test holds the
+// display against every shipped board). Window pixels, origin top left, y
+// down.
 
 #include <functional>
 #include <string>

@@ -22,6 +22,8 @@ fi
 
 BIN=$build/bin
 work=$(mktemp -d)
+# The game keeps progress under XDG_DATA_HOME; not in the real home.
+export XDG_DATA_HOME="$work/data-home"
 trap 'rm -rf "$work"' EXIT
 DATA=$work/data
 cp -R "$build/data" "$DATA" || exit 1

@@ -21,6 +21,8 @@ slack=${SOAK_SLACK_KB:-2048}
 
 BIN=$build/bin
 work=$(mktemp -d)
+# The game keeps progress under XDG_DATA_HOME; not in the real home.
+export XDG_DATA_HOME="$work/data-home"
 trap 'rm -rf "$work"' EXIT
 DATA=$work/data
 cp -R "$build/data" "$DATA" || exit 1

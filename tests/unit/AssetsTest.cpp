@@ -2,7 +2,8 @@
 // the same bytes on every run, models that the game's reader and the
 // inspector accept and that stand where the scene places them (with the
 // game's own transform: load rotation and translation, owner's turn, scale
-// and negated y), and textures that decode to their sizes.
+// and negated y), textures that decode to their sizes, and a HUD font whose
+// atlas and metrics agree.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/FontAtlas.h"
 #include "md2/Md2File.h"
 #include "md2/Md2Pose.h"
 #include "resources/TgaImage.h"
@@ -65,6 +67,13 @@ const TextureCase textureCases[] = {
     {"models/modelpack9/plant2/plant2.tga", 128, 128, false},
     {"models/modelpack5/fountain/fountan2.tga", 128, 128, false},
 };
+
+// The HUD font, baked from the system's DejaVu Sans Bold, and its licence.
+const char* const fontFiles[] = {"fonts/hud.tga", "fonts/hud.txt", "fonts/LICENSE"};
+const char* const fontLicenseSource = "/usr/share/doc/fonts-dejavu-core/copyright";
+// Blank texels every glyph keeps around its box: the text renderer's
+// outline pass samples up to two texels beyond it.
+constexpr int fontGlyphMargin = 2;
 
 int runQuietly(const std::string& command) {
     const int raw = std::system((command + " >/dev/null 2>&1").c_str());
@@ -225,6 +234,7 @@ TEST_F(GeneratedAssets, WritesEveryFileTheGameLoadsAndNothingElse) {
     std::vector<std::string> expected;
     for (const ModelCase& model : modelCases) expected.push_back(model.path);
     for (const TextureCase& texture : textureCases) expected.push_back(texture.path);
+    for (const char* font : fontFiles) expected.push_back(font);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(filesUnder(output->path()), expected);
 }
@@ -284,6 +294,69 @@ TEST_F(GeneratedAssets, TexturesDecodeToTheirSizes) {
             EXPECT_EQ(seeThrough, 0);
         }
     }
+}
+
+TEST_F(GeneratedAssets, HudFontAtlasHoldsEachGlyphInItsBoxWithBlankMargins) {
+    std::string error;
+    const std::optional<FontAtlas> font = readFontMetrics(path("fonts/hud.txt"), &error);
+    ASSERT_TRUE(font.has_value()) << error;
+    // Rows top row first, as the atlas picture and the metrics count them.
+    const TgaImage bottomUp = readTgaFile(path("fonts/hud.tga"), &error);
+    ASSERT_FALSE(bottomUp.empty()) << error;
+    ASSERT_EQ(bottomUp.width, font->atlasWidth);
+    ASSERT_EQ(bottomUp.height, font->atlasHeight);
+    const auto texel = [&](int x, int y) {
+        return &bottomUp.rgba[(static_cast<std::size_t>(bottomUp.height - 1 - y) * bottomUp.width + x) * 4];
+    };
+
+    // Which glyph's box, grown by the margin, each texel falls in; no two overlap.
+    std::vector<int> owner(static_cast<std::size_t>(font->atlasWidth) * font->atlasHeight, -1);
+    for (int i = 0; i < glyphCount; ++i) {
+        const Glyph& glyph = font->glyphs[i];
+        SCOPED_TRACE(testing::Message() << "glyph " << i + firstGlyphCode);
+        if (i + firstGlyphCode == ' ') {
+            EXPECT_EQ(glyph.width * glyph.height, 0) << "a space has no ink";
+            continue;
+        }
+        ASSERT_GT(glyph.width * glyph.height, 0);
+        ASSERT_GE(glyph.x, fontGlyphMargin);
+        ASSERT_GE(glyph.y, fontGlyphMargin);
+        ASSERT_LE(glyph.x + glyph.width + fontGlyphMargin, font->atlasWidth);
+        ASSERT_LE(glyph.y + glyph.height + fontGlyphMargin, font->atlasHeight);
+        int ink = 0;
+        for (int y = glyph.y - fontGlyphMargin; y < glyph.y + glyph.height + fontGlyphMargin; ++y) {
+            for (int x = glyph.x - fontGlyphMargin; x < glyph.x + glyph.width + fontGlyphMargin; ++x) {
+                int& cell = owner[static_cast<std::size_t>(y) * font->atlasWidth + x];
+                EXPECT_EQ(cell, -1) << "margins overlap at " << x << ", " << y;
+                cell = i;
+                const bool inBox = x >= glyph.x && x < glyph.x + glyph.width && y >= glyph.y && y < glyph.y + glyph.height;
+                if (inBox) ink += texel(x, y)[3];
+            }
+        }
+        EXPECT_GT(ink, 0) << "a printable glyph has ink";
+    }
+
+    int inkOutsideBoxes = 0;
+    int notWhite = 0;
+    for (int y = 0; y < font->atlasHeight; ++y) {
+        for (int x = 0; x < font->atlasWidth; ++x) {
+            const std::uint8_t* rgba = texel(x, y);
+            notWhite += rgba[0] != 255 || rgba[1] != 255 || rgba[2] != 255;
+            const int i = owner[static_cast<std::size_t>(y) * font->atlasWidth + x];
+            const bool inBox = i >= 0 && x >= font->glyphs[i].x && x < font->glyphs[i].x + font->glyphs[i].width &&
+                               y >= font->glyphs[i].y && y < font->glyphs[i].y + font->glyphs[i].height;
+            inkOutsideBoxes += !inBox && rgba[3] != 0;
+        }
+    }
+    EXPECT_EQ(inkOutsideBoxes, 0);
+    EXPECT_EQ(notWhite, 0) << "white glyphs, coverage in alpha";
+}
+
+TEST_F(GeneratedAssets, HudFontLicenseIsThePackagesCopyrightFile) {
+    const std::string license = readFileBytes(path("fonts/LICENSE"));
+    EXPECT_NE(license.find("Bitstream Vera"), std::string::npos);
+    if (!std::ifstream(fontLicenseSource)) GTEST_SKIP() << fontLicenseSource << " is gone since the build";
+    EXPECT_TRUE(license == readFileBytes(fontLicenseSource));
 }
 
 TEST_F(GeneratedAssets, CubeIsFourUnitsAcrossAboutItsOrigin) {

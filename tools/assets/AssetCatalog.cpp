@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tools/assets/HudFont.h"
 #include "tools/assets/Models.h"
 #include "tools/assets/Textures.h"
 #include "tools/assets/TgaWriter.h"
@@ -17,6 +18,10 @@ AssetFile model(std::string path, ModelDescription (*build)()) {
 
 AssetFile texture(std::string path, Image (*paint)(), TgaChannels channels = TgaChannels::rgb) {
     return {std::move(path), [paint, channels] { return encodeTga(paint(), channels); }};
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -51,6 +56,10 @@ const std::vector<AssetFile>& assetFiles() {
         texture("models/modelpack9/plant2/plant2.tga", paintPlantSkin),
         model("models/modelpack5/fountain/fountan2.md2", buildFountainModel),
         texture("models/modelpack5/fountain/fountan2.tga", paintFountainSkin),
+        // Baked from the system's font file, not made from nothing: see HudFont.h.
+        {"fonts/hud.tga", [] { return encodeTga(bakeHudFont().atlas, TgaChannels::rgba); }},
+        {"fonts/hud.txt", [] { return bytesOf(formatFontMetrics(bakeHudFont().metrics)); }},
+        {"fonts/LICENSE", hudFontLicense},
     };
     return files;
 }

@@ -1,6 +1,7 @@
-// tumbleford-assets OUTDIR: writes every model and texture the game loads
-// under OUTDIR. The output depends on nothing but this program, so a build
-// can regenerate it at any time and get the same bytes.
+// tumbleford-assets OUTDIR: writes every model, texture and font file the
+// game loads under OUTDIR. The output depends on nothing but this program
+// and the installed fonts-dejavu-core package (the HUD font and its
+// licence), so a build can regenerate it at any time and get the same bytes.
 
 #include <exception>
 #include <string>

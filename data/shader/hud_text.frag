@@ -1,0 +1,25 @@
+#version 130
+// HUD text: the atlas holds each glyph's coverage in alpha. The outline pass
+// takes the most coverage within one texel, which spreads the glyph by one
+// pixel on screen (the quads map texels to pixels one to one); the fill pass
+// then draws the glyph itself over it.
+uniform sampler2D atlas;
+uniform vec4 color;
+uniform bool outlinePass;
+
+in vec2 texCoord;
+
+out vec4 fragColor;
+
+void main() {
+    float coverage = texture(atlas, texCoord).a;
+    if (outlinePass) {
+        vec2 texel = 1.0 / vec2(textureSize(atlas, 0));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                coverage = max(coverage, texture(atlas, texCoord + vec2(dx, dy) * texel).a);
+            }
+        }
+    }
+    fragColor = vec4(color.rgb, color.a * coverage);
+}

@@ -1,0 +1,269 @@
+#include "hud/TextRenderer.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "resources/Console.h"
+#include "resources/GlContext.h"
+#include "resources/TgaImage.h"
+
+namespace {
+
+constexpr const char* metricsPath = "fonts/hud.txt";
+constexpr const char* atlasPath = "fonts/hud.tga";
+constexpr const char* vertexShaderPath = "shader/hud_text.vert";
+constexpr const char* fragmentShaderPath = "shader/hud_text.frag";
+
+// Bound before linking, so every context agrees on them.
+constexpr GLuint positionAttribute = 0;
+constexpr GLuint atlasCoordAttribute = 1;
+constexpr GLuint fragColorOutput = 0;
+
+// Per vertex: x, y in window pixels, then s, t in the atlas.
+constexpr int floatsPerVertex = 4;
+constexpr int outlineWidth = 1;  // pixels
+const glm::vec3 outlineColor(0.0f);
+// Of the text's own alpha: dark enough to read on the bright sky, while the
+// scene still shows a little through the rim.
+constexpr float outlineOpacity = 0.85f;
+
+std::optional<std::string> readText(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The first line of a driver's log with text on it: enough to say why in one console line.
+template <typename GetValue, typename GetLog>
+std::string firstLogLine(GLuint object, GetValue getValue, GetLog getLog) {
+    GLint length = 0;
+    getValue(object, GL_INFO_LOG_LENGTH, &length);
+    if (length <= 0) return "no log";
+    std::string log(static_cast<std::size_t>(length), '\0');
+    getLog(object, length, nullptr, log.data());
+    log.resize(std::strlen(log.c_str()));
+    std::size_t start = 0;
+    while (start < log.size()) {
+        std::size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        std::string line = log.substr(start, end - start);
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (!line.empty()) return line;
+        start = end + 1;
+    }
+    return "no log";
+}
+
+// The compiled shader, or 0 with *reason set.
+GLuint compileShader(GLenum kind, const char* path, std::string* reason) {
+    const std::optional<std::string> source = readText(path);
+    if (!source) {
+        *reason = std::string("cannot read ") + path;
+        return 0;
+    }
+    const GLchar* text = source->c_str();
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        *reason = std::string(path) + " does not compile: " + firstLogLine(shader, glGetShaderiv, glGetShaderInfoLog);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// The linked program, or 0 with *reason set. Silent on success, unlike
+// ResourceManager::program, whose reports the game's console shows.
+GLuint buildProgram(std::string* reason) {
+    const GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexShaderPath, reason);
+    if (vertexShader == 0) return 0;
+    const GLuint fragmentShader = compileShader(GL_FRAGMENT_SHADER, fragmentShaderPath, reason);
+    if (fragmentShader == 0) {
+        glDeleteShader(vertexShader);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glBindAttribLocation(program, positionAttribute, "position");
+    glBindAttribLocation(program, atlasCoordAttribute, "atlasCoord");
+    glBindFragDataLocation(program, fragColorOutput, "fragColor");
+    glLinkProgram(program);
+    // Flagged for deletion: they go with the program.
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        *reason = std::string("shader/hud_text does not link: ") +
+                  firstLogLine(program, glGetProgramiv, glGetProgramInfoLog);
+        glDeleteProgram(program);
+        program = 0;
+    }
+    return program;
+}
+
+// Leaves the texture bound on the active unit as it found it.
+GLuint uploadAtlas(const TgaImage& image) {
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    // Quads map texels to pixels one to one: nearest sampling is exact, and
+    // keeps each outline sample on one texel. No mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    return texture;
+}
+
+// A quad grown by some pixels on every side, its texture coordinates
+// carried on at the same texels per pixel.
+TextQuad grown(const TextQuad& quad, float pixels) {
+    const float sPerPixel = (quad.u1 - quad.u0) / (quad.x1 - quad.x0);
+    const float tPerPixel = (quad.v1 - quad.v0) / (quad.y1 - quad.y0);
+    return {quad.x0 - pixels,
+            quad.y0 - pixels,
+            quad.x1 + pixels,
+            quad.y1 + pixels,
+            quad.u0 - sPerPixel * pixels,
+            quad.v0 - tPerPixel * pixels,
+            quad.u1 + sPerPixel * pixels,
+            quad.v1 + tPerPixel * pixels};
+}
+
+// Two triangles per quad.
+void appendQuad(std::vector<float>& block, const TextQuad& q) {
+    const float corners[6][floatsPerVertex] = {
+        {q.x0, q.y0, q.u0, q.v0}, {q.x0, q.y1, q.u0, q.v1}, {q.x1, q.y1, q.u1, q.v1},
+        {q.x0, q.y0, q.u0, q.v0}, {q.x1, q.y1, q.u1, q.v1}, {q.x1, q.y0, q.u1, q.v0},
+    };
+    for (const auto& corner : corners) block.insert(block.end(), corner, corner + floatsPerVertex);
+}
+
+}  // namespace
+
+bool TextRenderer::fail(const std::string& reason) {
+    printMessage("No HUD text: " + reason);
+    return false;
+}
+
+bool TextRenderer::load() {
+    ready = false;
+    glDeleteProgram(program);
+    glDeleteTextures(1, &atlasTexture);
+    program = 0;
+    atlasTexture = 0;
+
+    std::string reason;
+    std::optional<FontAtlas> metrics = readFontMetrics(metricsPath, &reason);
+    if (!metrics) return fail(std::string(metricsPath) + ": " + reason);
+    const TgaImage image = readTgaFile(atlasPath, &reason);
+    if (image.empty()) return fail(std::string(atlasPath) + ": " + reason);
+    if (image.width != metrics->atlasWidth || image.height != metrics->atlasHeight) {
+        return fail(std::string(atlasPath) + " is " + std::to_string(image.width) + "x" +
+                    std::to_string(image.height) + ", " + metricsPath + " describes " +
+                    std::to_string(metrics->atlasWidth) + "x" + std::to_string(metrics->atlasHeight));
+    }
+    program = buildProgram(&reason);
+    if (program == 0) return fail(reason);
+
+    windowSizeLocation = glGetUniformLocation(program, "windowSize");
+    atlasLocation = glGetUniformLocation(program, "atlas");
+    colorLocation = glGetUniformLocation(program, "color");
+    outlinePassLocation = glGetUniformLocation(program, "outlinePass");
+    atlasTexture = uploadAtlas(image);
+    font = *metrics;
+    ready = true;
+    return true;
+}
+
+void TextRenderer::begin(int windowWidth, int windowHeight) {
+    if (!ready) return;
+    glViewport(0, 0, windowWidth, windowHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Text stays solid when the game's F3 wireframe is on.
+    setPolygonModeBothFaces(GL_FILL);
+    glUseProgram(program);
+    glUniform2f(windowSizeLocation, static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+    glUniform1i(atlasLocation, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+}
+
+void TextRenderer::drawText(const std::string& text, float left, float top, glm::vec4 color) {
+    if (!ready) return;
+    const std::vector<TextQuad> quads = layoutText(font, text, left, top);
+    if (quads.empty()) return;
+    std::vector<float> block;
+    block.reserve(quads.size() * 6 * floatsPerVertex);
+    for (const TextQuad& quad : quads) appendQuad(block, grown(quad, outlineWidth));
+    const auto vertexCount = static_cast<GLsizei>(block.size() / floatsPerVertex);
+
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(block.size() * sizeof(float)), block.data(),
+                 GL_STREAM_DRAW);
+    constexpr GLsizei stride = floatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(positionAttribute);
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(atlasCoordAttribute);
+    glVertexAttribPointer(atlasCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+
+    // Every outline before any fill, so no glyph's rim covers its neighbour.
+    glUniform1i(outlinePassLocation, 1);
+    glUniform4f(colorLocation, outlineColor.r, outlineColor.g, outlineColor.b, outlineOpacity * color.a);
+    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    glUniform1i(outlinePassLocation, 0);
+    glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
+    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+
+    glDisableVertexAttribArray(positionAttribute);
+    glDisableVertexAttribArray(atlasCoordAttribute);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void TextRenderer::end(bool blendingOn, bool wireframeOn) {
+    if (!ready) return;
+    glEnable(GL_DEPTH_TEST);
+    if (blendingOn) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glUseProgram(0);
+    glActiveTexture(GL_TEXTURE0);
+    setPolygonModeBothFaces(wireframeOn ? GL_LINE : GL_FILL);
+}
+
+float TextRenderer::textWidth(const std::string& text) const {
+    return ::textWidth(font, text);
+}
+
+float TextRenderer::lineHeight() const {
+    return font.lineHeight;
+}
+
+bool TextRenderer::loaded() const {
+    return ready;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Draws lines of HUD text over the finished frame with the baked font
+// (fonts/hud.txt and fonts/hud.tga, see FontAtlas.h): window pixels, origin
+// top-left, y down. Each glyph is drawn twice from the same quads, grown by
+// one pixel: first a dark outline (the glyph's coverage spread by one texel),
+// then the glyph in the colour given, so text reads on sky and grass alike.
+//
+// It owns one program and one texture, which live as long as the context,
+// as the ResourceManager's do: the destructor makes no GL call, so it may
+// run after the window has closed.
+
+#include <GL/glew.h>
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "hud/FontAtlas.h"
+
+class TextRenderer {
+public:
+    // Reads "fonts/hud.txt" and "fonts/hud.tga" relative to the working
+    // directory (the data folder) and builds its program from
+    // "shader/hud_text.vert" and ".frag". On any failure prints ONE console
+    // line saying what is missing and why, and returns false; drawText then
+    // does nothing. Prints nothing when all is well. A second call starts
+    // afresh, deleting what the first one made.
+    bool load();
+
+    // Call once per frame before drawing text, after the 3D passes: sets
+    // every GL state it needs (the viewport, no depth test, blending with
+    // GL_SRC_ALPHA / GL_ONE_MINUS_SRC_ALPHA as the game blends, no culling,
+    // colour writes on, fill polygon mode, its program, its texture on unit
+    // 0) and remembers nothing else. Draws into whatever framebuffer is bound.
+    // Does nothing when not loaded.
+    void begin(int windowWidth, int windowHeight);
+    // One line of text, top-left at (left, top) in window pixels, rounded to
+    // whole pixels. The outline reaches one pixel beyond the glyphs.
+    void drawText(const std::string& text, float left, float top, glm::vec4 color);
+    // Puts back the state the game's frame relies on: depth test on, GL_BLEND
+    // on/off as given, back-face culling on with glCullFace(GL_BACK), program
+    // 0, texture unit 0 active, polygon mode as given (GL_LINE when
+    // wireframe). The atlas stays bound on unit 0. Does nothing when not loaded.
+    void end(bool blendingOn, bool wireframeOn);
+
+    float textWidth(const std::string& text) const;
+    float lineHeight() const;
+    bool loaded() const;
+
+private:
+    bool fail(const std::string& reason);
+
+    FontAtlas font;
+    GLuint program = 0;
+    GLuint atlasTexture = 0;
+    GLint windowSizeLocation = -1;
+    GLint atlasLocation = -1;
+    GLint colorLocation = -1;
+    GLint outlinePassLocation = -1;
+    bool ready = false;
+};

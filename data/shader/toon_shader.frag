@@ -25,9 +25,19 @@ const float shadowBias = 0.15;
 // light. Beyond it is the painted backdrop of the world sphere, which is
 // shown fully lit: its own lighting is in its picture.
 const float backdropDistance = 150.0;
-// A small, hard highlight: flat tiles would otherwise show a wide disc.
+// The highlight shows where the normal lies within about 3 degrees of the
+// halfway vector: pow(cos 3.1 degrees, 150) = 0.8.
 const float highlightSharpness = 150.0;
 const float highlightStrength = 0.6;
+// The highlight is the light's mirror image. On a flat face the halfway
+// vector turns only as fast as the view across the face, so the image is a
+// disc as wide as the face's distance times those 3 degrees: about a tile on
+// the board, where it reads as an object of its own. On a bent surface the
+// normal sweeps past the halfway vector and the image shrinks to a glint,
+// smaller the sharper the bend. So only surfaces bending at least this much
+// (radians of normal per world unit: a radius of 10 units or less) shine;
+// flat faces, whose normal is the same at every corner, never do.
+const float highlightLeastBend = 0.1;
 // How much of the direct light reaches a shadowed surface.
 const float shadowedLight = 0.3;
 // The scene's light and ambient colours are dim (0.2 and 0.1); these gains
@@ -49,7 +59,17 @@ float directLight() {
     return lightDistance(inMap.z) - shadowBias > occluder ? shadowedLight : 1.0;
 }
 
+// Radians the normal turns per world unit across this pixel. toLight moves
+// exactly as the surface point does, the light being fixed.
+float bend() {
+    float alongX = length(dFdx(worldNormal)) / max(length(dFdx(toLight)), 1e-6);
+    float alongY = length(dFdy(worldNormal)) / max(length(dFdy(toLight)), 1e-6);
+    return max(alongX, alongY);
+}
+
 void main() {
+    // Screen derivatives need uniform control flow: taken before any branch.
+    bool shines = bend() >= highlightLeastBend;
     vec3 n = normalize(worldNormal);
     vec3 l = normalize(toLight);
     vec3 e = normalize(toEye);
@@ -57,7 +77,8 @@ void main() {
 
     float diffuse = max(dot(n, l), 0.0);
     float band = diffuse > 0.8 ? 1.0 : diffuse > 0.5 ? 0.75 : diffuse > 0.2 ? 0.5 : 0.3;
-    float highlight = pow(max(dot(n, normalize(l + e)), 0.0), highlightSharpness) > 0.8 ? highlightStrength : 0.0;
+    bool mirrorsLight = pow(max(dot(n, normalize(l + e)), 0.0), highlightSharpness) > 0.8;
+    float highlight = shines && mirrorsLight ? highlightStrength : 0.0;
     float lit = directLight();
     if (length(toLight) > backdropDistance) {
         band = 1.0;

@@ -19,9 +19,11 @@ out vec4 shadowCoord;
 
 void main() {
     vec4 worldPosition = model * vertex;
-    // Models arrive with y negated but their normals as stored; mirroring
-    // the normal the same way keeps it on the side the surface faces.
-    worldNormal = mat3(model) * vec3(normal.x, -normal.y, normal.z);
+    // The draw negates the positions' y but not the normals': the models
+    // store each normal as the y-negated surface faces (see ModelPlacement),
+    // so only the model's turn applies. Mirroring it again would light the
+    // cubes' tops as if they faced down, like their sides.
+    worldNormal = mat3(model) * normal;
     toLight = light_position - worldPosition.xyz;
     // The eye sits at the origin of view space. GLSL 1.30 has no inverse();
     // the view is a rotation and a translation, whose inverse takes the

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "board/LevelList.h"
 #include "board/Token.h"
 #include "scene/Camera.h"
+#include "scene/ViewGeometry.h"
 #include "tests/gl/GlTestApplication.h"
 #include "tests/support/TempDir.h"
 
@@ -112,6 +115,29 @@ protected:
     }
     static int brightness(const Rgb& c) { return c[0] + c[1] + c[2]; }
 
+    // A square patch of a face, seen in a frame read back: the median
+    // brightness over a grid of points within half of side from centre
+    // along the two axes of the face. Medians, as a stone's crack or a
+    // crate's nail must not decide.
+    int patchBrightness(const std::vector<unsigned char>& pixels, glm::vec3 centre, glm::vec3 axisA, glm::vec3 axisB,
+                        float side) const {
+        std::vector<int> samples;
+        constexpr int perSide = 9;
+        for (int i = 0; i < perSide; ++i) {
+            for (int j = 0; j < perSide; ++j) {
+                const float a = side * (static_cast<float>(i) / (perSide - 1) - 0.5f);
+                const float b = side * (static_cast<float>(j) / (perSide - 1) - 0.5f);
+                samples.push_back(brightness(colourAt(pixels, centre + a * axisA + b * axisB)));
+            }
+        }
+        return median(samples);
+    }
+
+    static int median(std::vector<int> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    }
+
     Application* application = nullptr;
     TempDir files;
     Level* board = nullptr;
@@ -145,6 +171,116 @@ TEST_F(FramePixels, BlockTilesAndTheBlocksShadowShowWhereTheyShould) {
     EXPECT_LT(brightness(shadowed), brightness(unshadowed) * 3 / 4)
         << "the block darkens the tile its shadow falls on";
     EXPECT_GT(brightness(shadowed), 0) << "a shadow still lets the ambient light through";
+}
+
+// The toon highlight is the light's mirror image, which a flat board would
+// show as a bright disc about a tile wide. Seen from where the board mirrors
+// the light straight into the eye off one tile's centre, that tile must look
+// like any other lit stone tile.
+TEST_F(FramePixels, FlatTilesShowNoHighlightWhereTheyMirrorTheLightIntoTheEye) {
+    standAt(6, 4);  // its shadow falls off the board, away from both tiles
+    const glm::vec3 light = viewGeometry::lightPosition();
+    const glm::vec3 mirrorTile(4, 0, 4);  // cell (1, 1)
+    // Lit as fully and as unshadowed as the mirror tile, and well outside
+    // where a disc round it would reach.
+    const glm::vec3 otherTile(12, 0, 0);  // cell (3, 0)
+    // As high as the light, on the far side of the tile's vertical line.
+    const glm::vec3 eye(2.0f * mirrorTile.x - light.x, light.y, 2.0f * mirrorTile.z - light.z);
+    application->camera->view = glm::lookAt(eye, glm::vec3(12, 0, 8), glm::vec3(0, 1, 0));
+    const std::vector<unsigned char> frame = drawAndRead();
+
+    // Inside the tiles' bevelled borders; the same texels on both tiles.
+    const glm::vec3 x(1, 0, 0);
+    const glm::vec3 z(0, 0, 1);
+    const int mirrored = patchBrightness(frame, mirrorTile, x, z, 2.8f);
+    const int plain = patchBrightness(frame, otherTile, x, z, 2.8f);
+    EXPECT_NEAR(mirrored, plain, 30) << "a highlight covers the tile that mirrors the light";
+}
+
+// From the camera's 45 degrees a cube's top and its front make squares of
+// the same shape, so an upright block and one lying towards the viewer both
+// show three squares in a column. Each pose, in each material, must still
+// read as two cubes: the faces turned to the light brighter than the ones
+// turned away, and a dark seam where one cube meets the other.
+struct BlockFace {
+    glm::vec3 centre;
+    glm::vec3 axis;  // in the face's plane, besides x
+};
+struct BlockPoseCase {
+    const char* name;
+    CubeCell a;
+    CubeCell b;
+    BlockFace meeting[2];  // side by side in one plane, one of each cube, the seam between them
+    BlockFace towardsLight;
+    BlockFace awayFromLight;
+};
+const glm::vec3 upwards(0, 1, 0);
+const glm::vec3 towardsViewer(0, 0, 1);
+const BlockPoseCase blockPoseCases[] = {
+    {"upright on (3, 1)", {3, 1, Token::lowHeight}, {3, 1, Token::highHeight},
+     {{{12, 2, 6}, upwards}, {{12, 6, 6}, upwards}}, {{12, 8, 4}, towardsViewer}, {{12, 6, 6}, upwards}},
+    {"lying on (3, 1) and (3, 2)", {3, 1, Token::lowHeight}, {3, 2, Token::lowHeight},
+     {{{12, 4, 4}, towardsViewer}, {{12, 4, 8}, towardsViewer}}, {{12, 4, 8}, towardsViewer}, {{12, 2, 10}, upwards}},
+};
+
+class BlockPosePixels : public FramePixels {
+protected:
+    // One frame per case and material, seen as the game sees a block on (3, 1).
+    template <typename Check>
+    void forEachPoseAndMaterial(Check check) {
+        application->camera->view = viewGeometry::viewSettledOn({0, 0}, {3, 1});
+        Token* token = application->token;
+        for (int material = 0; material < 2; ++material) {
+            for (const BlockPoseCase& pose : blockPoseCases) {
+                SCOPED_TRACE(testing::Message() << pose.name << ", in "
+                                                << (token->material == TokenMaterial::Rock ? "rock" : "wood"));
+                token->cubeA = pose.a;
+                token->cubeB = pose.b;
+                check(pose, drawAndRead());
+            }
+            token->toggleMaterial();
+        }
+    }
+
+    int faceBrightness(const std::vector<unsigned char>& pixels, const BlockFace& face) const {
+        return patchBrightness(pixels, face.centre, glm::vec3(1, 0, 0), face.axis, faceInside);
+    }
+
+    // The side of the patch measured on a face: clear of its seam and of the
+    // crate's frame.
+    static constexpr float faceInside = 2.4f;
+};
+
+TEST_F(BlockPosePixels, FacesTurnedToTheLightAreBrighterThanThoseTurnedAway) {
+    forEachPoseAndMaterial([&](const BlockPoseCase& pose, const std::vector<unsigned char>& frame) {
+        const int lit = faceBrightness(frame, pose.towardsLight);
+        const int unlit = faceBrightness(frame, pose.awayFromLight);
+        EXPECT_GT(lit * 2, unlit * 3) << "towards the light " << lit << ", away " << unlit;
+    });
+}
+
+TEST_F(BlockPosePixels, ADarkSeamRunsWhereTheCubesMeet) {
+    forEachPoseAndMaterial([&](const BlockPoseCase& pose, const std::vector<unsigned char>& frame) {
+        const BlockFace& first = pose.meeting[0];
+        const BlockFace& second = pose.meeting[1];
+        const glm::vec3 seamMiddle = (first.centre + second.centre) * 0.5f;
+        // Along the seam, the darkest pixel of a short walk across it, which
+        // a pixel's rounding cannot miss.
+        std::vector<int> darkest;
+        for (float along = -1.5f; along <= 1.5f; along += 0.25f) {
+            int least = 3 * 255;
+            for (float across = -0.3f; across <= 0.3f; across += 0.03f) {
+                const glm::vec3 point = seamMiddle + glm::vec3(along, 0, 0) + across * first.axis;
+                least = std::min(least, brightness(colourAt(frame, point)));
+            }
+            darkest.push_back(least);
+        }
+        // At most half as bright as either face: the crate's grooves and the
+        // stone's cracks, and a shadow on one face, come nowhere near that.
+        const int seam = median(darkest);
+        const int faces = std::min(faceBrightness(frame, first), faceBrightness(frame, second));
+        EXPECT_LT(seam * 2, faces) << "seam " << seam << ", faces " << faces;
+    });
 }
 
 }  // namespace

@@ -68,6 +68,31 @@ Md2Fixture twoSquares() {
     return fixture;
 }
 
+// One square, centred on the origin and 1 across as drawn, facing +z, with
+// the given normals on its left and right edges (indices into the format's
+// table). Equal normals make it flat; normals leaning apart make it a bent
+// strip, whose normal the draw interpolates across it.
+Md2Fixture squareWithNormals(std::uint8_t leftNormal, std::uint8_t rightNormal) {
+    Md2Fixture fixture;
+    fixture.skinWidth = skinSide;
+    fixture.skinHeight = skinSide;
+    fixture.numVertices = 4;
+    fixture.texCoords = {{4, 2}};
+    fixture.triangles = {{{0, 1, 2}, {0, 0, 0}}, {{0, 2, 3}, {0, 0, 0}}};
+    Md2FixtureFrame frame;
+    frame.name = "still";
+    for (float& s : frame.scale) s = 0.02f;
+    for (float& t : frame.translate) t = -2.0f;
+    frame.vertices = {{50, 150, 100, leftNormal}, {150, 150, 100, rightNormal},
+                      {150, 50, 100, rightNormal}, {50, 50, 100, leftNormal}};
+    fixture.frames = {frame};
+    return fixture;
+}
+// Entries of the table: straight along +z, and leaning 17 degrees to -x and +x.
+constexpr std::uint8_t normalAlongZ = 5;
+constexpr std::uint8_t normalLeaningLeft = 2;
+constexpr std::uint8_t normalLeaningRight = 12;
+
 constexpr float loadScale = 0.5f;
 
 struct Pixel {
@@ -95,6 +120,14 @@ bool near(Pixel p, Pixel q) {
 
 void setUniform(GLuint program, const char* name, const glm::mat4& m) {
     glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+// A shadow texture matrix that maps every point in front of the map's
+// depth: fully lit.
+glm::mat4 alwaysLit() {
+    glm::mat4 matrix(0.0f);
+    matrix[3] = glm::vec4(0.5f, 0.5f, -1.0f, 1.0f);
+    return matrix;
 }
 
 void drainErrors() {
@@ -138,10 +171,7 @@ TEST_F(Md2Draw, ToonShaderPutsTheSkinOnTheExpectedPixels) {
     glUseProgram(program);
     setUniform(program, "view", glm::mat4(1.0f));
     setUniform(program, "perspective", glm::mat4(1.0f));
-    // Every point maps in front of the shadow map's depth: fully lit.
-    glm::mat4 alwaysLit(0.0f);
-    alwaysLit[3] = glm::vec4(0.5f, 0.5f, -1.0f, 1.0f);
-    setUniform(program, "tex_mat", alwaysLit);
+    setUniform(program, "tex_mat", alwaysLit());
     glUniform3f(glGetUniformLocation(program, "light_position"), 0.0f, 0.0f, 10.0f);
     // Ambient white alone: the fragment is the texel.
     glUniform4f(glGetUniformLocation(program, "ambient_color"), 1.0f, 1.0f, 1.0f, 1.0f);
@@ -168,6 +198,58 @@ TEST_F(Md2Draw, ToonShaderPutsTheSkinOnTheExpectedPixels) {
     EXPECT_TRUE(near(colourAt(-0.5f, -0.5f), red));
     EXPECT_TRUE(near(colourAt(-0.5f, 0.5f), clearGreen));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The hard highlight is the light's mirror image: a glint on a bent
+// surface, but on a flat one a disc as wide as the light's distance allows,
+// which the board would show as an object of its own. Light and eye sit
+// straight in front of each square's centre, where both squares' normals
+// point at them.
+TEST_F(Md2Draw, ToonHighlightShinesOnBentSurfacesOnly) {
+    const GLuint program = ResourceManager::instance().program("toon_shader");
+    glUseProgram(program);
+    setUniform(program, "view", glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -10.0f)));
+    setUniform(program, "perspective", glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, 1.0f, 20.0f));
+    setUniform(program, "tex_mat", alwaysLit());
+    glUniform3f(glGetUniformLocation(program, "light_position"), 0.0f, 0.0f, 10.0f);
+    // The red skin under ambient light alone: any green is the highlight's.
+    glUniform4f(glGetUniformLocation(program, "ambient_color"), 0.25f, 0.25f, 0.25f, 1.0f);
+    glUniform4f(glGetUniformLocation(program, "light_color"), 0.0f, 0.0f, 0.0f, 1.0f);
+    glUniform4f(glGetUniformLocation(program, "specular_color"), 1.0f, 1.0f, 1.0f, 1.0f);
+    glActiveTexture(GL_TEXTURE0);
+
+    struct Case {
+        const char* name;
+        std::uint8_t left, right;
+        bool shines;
+    };
+    const Case cases[] = {
+        {"flat", normalAlongZ, normalAlongZ, false},
+        {"bent", normalLeaningLeft, normalLeaningRight, true},
+    };
+    for (const Case& square : cases) {
+        SCOPED_TRACE(square.name);
+        const std::string path = dir.write(std::string(square.name) + ".md2",
+                                           squareWithNormals(square.left, square.right).bytes());
+        Md2Model model;
+        ASSERT_EQ(model.load(path.c_str(), texturePath.c_str(), glm::vec3(0, 1, 0), 0.0f, glm::vec3(0.0f),
+                             loadScale),
+                  0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        model.draw(program);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const Pixel centre = colourAt(0.0f, 0.0f);
+        EXPECT_GT(centre.r, 100) << "the skin shows";
+        if (square.shines) {
+            EXPECT_GT(centre.g, 100) << "the highlight shows where the normal points at light and eye";
+        } else {
+            EXPECT_LT(centre.g, 10) << "no highlight on a flat face";
+        }
+        // Away from the middle the bent square's normal leans some 14
+        // degrees off: a glint, not the whole face.
+        EXPECT_LT(colourAt(0.4f, 0.0f).g, 10);
+        model.release();
+    }
 }
 
 TEST_F(Md2Draw, DepthDrawWritesDepthOnly) {

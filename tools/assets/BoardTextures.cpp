@@ -1,5 +1,6 @@
 // The tiles' and the token's textures. Each covers one whole face of a
-// cell or a cube, inside a bevelled border that outlines it on the board.
+// cell or a cube, inside a bevelled border that outlines it on the board;
+// a cube's face lies inside a dark seam as well.
 
 #include <cmath>
 
@@ -20,6 +21,23 @@ Image paintBoardTexture(const Painter& painter) {
 
 Color withLight(Color color, float light) {
     return Color(glm::vec3(color) * light, color.a);
+}
+
+// From the camera's 45 degrees a cube's top and its front look alike, so a
+// block lying towards the viewer shows the same three squares as one
+// standing upright. A dark seam round every face of a block marks where one
+// cube ends and the other begins, so the block reads as two cubes in either
+// pose: about two pixels of each face at the game's distance, four where
+// the cubes meet.
+constexpr float blockSeamWidth = 0.04f;  // of the face
+const Color blockSeamColor = rgb255(22, 18, 16);
+
+// A block face: the face's own look, painted into the square inside its seam.
+Image paintBlockFace(const Painter& face) {
+    return paintBoardTexture([&face](glm::vec2 uv) {
+        const glm::vec2 inside = glm::clamp((uv - blockSeamWidth) / (1.0f - 2.0f * blockSeamWidth), 0.0f, 1.0f);
+        return glm::mix(blockSeamColor, face(inside), insideBorder(uv, blockSeamWidth));
+    });
 }
 
 // Flagstone grey, with the border cut from the same stone.
@@ -94,7 +112,7 @@ Image paintGlassStoneTile() {
 }
 
 Image paintWoodBlock() {
-    return paintBoardTexture([](glm::vec2 uv) {
+    return paintBlockFace([](glm::vec2 uv) {
         // A crate: a frame of four boards round three horizontal planks.
         constexpr float frame = 0.16f;
         const float toEdge = edgeDistance(uv);
@@ -129,7 +147,7 @@ Image paintWoodBlock() {
 }
 
 Image paintRockBlock() {
-    return paintBoardTexture([](glm::vec2 uv) {
+    return paintBlockFace([](glm::vec2 uv) {
         // Rough granite broken into chunks, each a shade of its own, with
         // dark cracks between them.
         const glm::vec2 drift(fractalNoise(uv * 3.0f, 2, 61u), fractalNoise(uv * 3.0f, 2, 62u));

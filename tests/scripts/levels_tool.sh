@@ -37,6 +37,9 @@ printf '0 0 4\n1 0 1\n3 0 5\r\n' > levels/gap.txt
 printf '1 0 2\n2 0 1\n5 1\n6  0 1\n60 0 1\n3 0 5\n' > levels/odd.txt
 printf 'levels/straight.txt\n\n   \nlevels/odd.txt\n' > good.data
 printf 'levels/straight.txt\nlevels/gap.txt\nlevels/missing.txt\n' > bad.data
+# Start (0,1) with a tile at (0,0), straight behind it.
+printf '0 1 4\n0 0 1\n1 1 1\n2 1 1\n3 1 5\n' > levels/behind.txt
+printf 'levels/straight.txt\nlevels/behind.txt\n' > view.data
 
 expect "solve" 0 "moves=2 path=RR" -- "$tool" solve levels/straight.txt
 expect "solve unsolvable" 1 "unsolvable" -- "$tool" solve levels/gap.txt
@@ -52,33 +55,59 @@ origin=(1,0) size=3x1 (one row per z, x growing to the right)
 F#G" -- "$tool" map levels/odd.txt
 
 expect "check" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  view at start: 8 of 8 tiles in view, goal in view
 level 1 'levels/odd.txt' (list line 4): 6 lines, 3 ignored, UNSOLVABLE
   line 3 ignored: 2 fields, expected 3
   line 4 ignored: 4 fields, expected 3
   line 5 ignored: cell (60, 0) is off the 50 x 50 grid
-  no Start square: the block starts on (0,0)" -- "$tool" check good.data
+  no Start square: the block starts on (0,0)
+  view at start: 3 of 3 tiles in view, goal in view" -- "$tool" check good.data
 expect "check unreadable" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  view at start: 8 of 8 tiles in view, goal in view
 level 1 'levels/gap.txt' (list line 2): 3 lines, 0 ignored, UNSOLVABLE
+  view at start: 3 of 3 tiles in view, goal in view
 level 2 'levels/missing.txt' (list line 3): unreadable" -- "$tool" check bad.data
+# A solvable board whose tile right behind the start is hidden by the
+# upright block: the check fails on the view alone.
+expect "check view" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  view at start: 8 of 8 tiles in view, goal in view
+level 1 'levels/behind.txt' (list line 2): 5 lines, 0 ignored, shortest solution 2 moves
+  view at start: 4 of 5 tiles in view, goal in view; out of view or hidden by the block: (0,0)" -- "$tool" check view.data
 
 # R R: goal of level 0, on to level 1 (odd.txt), which starts on (0,0), an
 # empty cell; R then lies with one cube on fire in wood: restart. L is
 # refused there. After a goal the last level leads back to the first.
 printf 'levels/straight.txt\nlevels/straight.txt\n' > twice.data
-expect "replay" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0
-move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1
+expect "replay" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
 goal -> level 1
-move=L refused A=(0,0,2) B=(0,0,6) mat=Wood level=1
-move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1
+move=L refused A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
 restart" -- "$tool" replay good.data RRLR
-expect "replay wraps" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0
-move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1
+expect "replay wraps" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
 goal -> level 1
-move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=1
-move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=0
+move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=1 moves=1
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=0 moves=0
 goal -> level 0" -- "$tool" replay twice.data RRRR
-expect "replay bad letter" 2 "" -- "$tool" replay good.data RRX
-grep -q "'X' is not a move" stderr || fail "replay bad letter: no message"
+# Z undoes, X restarts: the burnt roll on odd.txt is undone to where the
+# block stood; with nothing left to undo Z is refused; X empties the history.
+expect "replay undo and restart" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
+goal -> level 1
+move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
+restart
+move=Z ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
+move=Z refused A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
+move=X ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
+move=Z refused A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0" -- "$tool" replay good.data RRRZZXZ
+expect "replay undo on a plain roll" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
+move=Z ok A=(0,0,2) B=(0,0,6) mat=Wood level=0 moves=0
+move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
+move=X ok A=(0,0,2) B=(0,0,6) mat=Wood level=0 moves=0
+move=Z refused A=(0,0,2) B=(0,0,6) mat=Wood level=0 moves=0" -- "$tool" replay good.data RZRXZ
+expect "replay bad letter" 2 "" -- "$tool" replay good.data RRQ
+grep -q "'Q' is not a move" stderr || fail "replay bad letter: no message"
 expect "replay missing list" 2 "" -- "$tool" replay nothing.data R
 expect "replay unreadable level" 2 "" -- "$tool" replay bad.data R
 expect "usage" 2 "" -- "$tool" solve

@@ -28,12 +28,12 @@ void GameSession::loadProgress() {
     for (const std::string& path : levels->paths) levelKeys.push_back(levelKeyOfFile(path).value_or(""));
     ProgressLoad load = ::loadProgress(progressPath);
     if (!load.problem.empty()) {
-        printMessage("Progress file " + progressPath + " not used: " + load.problem);
+        printMessage("Progress file " + progressPath + " is unreadable: " + load.problem + "; starting without it");
         return;
     }
     if (load.skippedLines > 0) {
         printMessage("Progress file " + progressPath + ": " + std::to_string(load.skippedLines) +
-                     " unreadable lines skipped");
+                     " unreadable line(s) skipped");
     }
     progress = std::move(load.store);
     for (std::size_t board = 0; board < levelKeys.size(); ++board) {

@@ -29,7 +29,8 @@ row() {
     cp -R "$DATA" "$copy"
     (cd "$copy" && eval "$breakage") || fail "$name: could not break the data"
     out="$work/$name.out"
-    (cd "$copy" && exec "$BIN/tumbleford") >"$out" 2>&1 &
+    # Each row keeps progress in its copy, where a row may have broken it.
+    (cd "$copy" && XDG_DATA_HOME="$copy/home" exec "$BIN/tumbleford") >"$out" 2>&1 &
     GAME_PID=$!
     # A game with something to play opens its window and runs until Escape;
     # one without a level ends by itself.
@@ -73,5 +74,14 @@ row tga-claims-huge-size 0 none "" \
 row garbage-level 0 none "" 'cat models/flag/flag.md2 textures/woodStone.tga >"$first_level"'
 row garbage-list 0 none "Unable to open file" \
     'head -c 3000 models/flag/flag.md2 >levels/levels.data && printf "\n%s\n" "$first_level" >>levels/levels.data'
+# The display's font and its shader: one line, then the game plays on without the display.
+row no-font 0 none "No HUD text: fonts/hud.txt" 'rm -rf fonts'
+row garbage-font-metrics 0 none "No HUD text: fonts/hud.txt" 'head -c 500 models/flag/flag.md2 >fonts/hud.txt'
+row atlas-smaller-than-metrics 0 none "No HUD text: fonts/hud.tga" \
+    'printf "\001\000" | dd of=fonts/hud.tga bs=1 seek=12 conv=notrunc 2>/dev/null'
+row no-display-shader 0 none "No HUD text:" 'rm -f shader/hud_text.frag'
+# A progress file that is not one: one line, then the game plays on.
+row foreign-progress-file 0 none "is unreadable: its first line is not" \
+    'mkdir -p home/tumbleford && cp "$first_level" home/tumbleford/progress'
 
 [ "$failures" = 0 ] || fail "$failures broken-data rows"

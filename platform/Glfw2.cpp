@@ -58,12 +58,9 @@ void setBitsHint(int hint, int bits) {
     if (bits > 0) glfwWindowHint(hint, bits);
 }
 
-// GLFW 3 names keys by where they sit on a US keyboard; a letter key is
-// passed on as the letter the player's layout types on it, so that W, A, S,
-// D, Z and the other letter keys mean what their labels say on any layout.
-// Keys that type no ASCII letter keep their position code.
-int keyByTypedLetter(int key, int scancode) {
-    const char* name = glfwGetKeyName(key, scancode);
+}  // namespace
+
+int keyByTypedName(int key, const char* name) {
     if (name == nullptr || name[0] == '\0' || name[1] != '\0') return key;
     const char letter = name[0];
     if (letter >= 'a' && letter <= 'z') return GLFW_KEY_A + (letter - 'a');
@@ -71,10 +68,12 @@ int keyByTypedLetter(int key, int scancode) {
     return key;
 }
 
+namespace {
+
 void forwardKey(GLFWwindow*, int key, int scancode, int action, int) {
     // 2.7 had no key repeat unless asked for, so a held key is one press.
     if (action == GLFW_REPEAT || keyCallback == nullptr) return;
-    keyCallback(keyByTypedLetter(key, scancode), action == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE);
+    keyCallback(keyByTypedName(key, glfwGetKeyName(key, scancode)), action == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE);
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ constexpr int FULLSCREEN = 0x10002;
 
 using KeyCallback = void (*)(int key, int action);
 
+// GLFW 3 names keys by where they sit on a US keyboard. The key callback
+// gets a letter key as the letter the player's layout types on it (name is
+// what GLFW says the key types), so that W, A, S, D, Z and the other letter
+// keys mean what their labels say on any layout; a key that types no ASCII
+// letter keeps its position code.
+int keyByTypedName(int key, const char* name);
+
 int init();
 void openWindowHint(int target, int hint);
 // Applies the hints given since the previous call and then forgets them.

@@ -126,10 +126,11 @@ protected:
         std::vector<Rgb> after;
     };
     Drawn drawOverFrame(TextRenderer& renderer, const std::string& text, float left, float top, glm::vec4 color,
-                        bool blendingOn, bool wireframeOn) {
+                        bool blendingOn, bool wireframeOn, const std::function<void()>& afterFrame = [] {}) {
         application->drawFrame();
         Drawn drawn;
         drawn.before = readWindow();
+        afterFrame();
         renderer.begin(width, height);
         renderer.drawText(text, left, top, color);
         renderer.end(blendingOn, wireframeOn);
@@ -149,7 +150,9 @@ protected:
         glGetIntegerv(GL_POLYGON_MODE, polygonMode.data());
         const GLint expected = wireframeOn ? GL_LINE : GL_FILL;
         EXPECT_EQ(polygonMode[0], expected);
-        if (!isCoreProfile()) EXPECT_EQ(polygonMode[1], expected) << "back faces";
+        if (!isCoreProfile()) {
+            EXPECT_EQ(polygonMode[1], expected) << "back faces";
+        }
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
 
@@ -219,17 +222,28 @@ TEST_F(TextRendererTest, DrawsTheStringInItsColourWithARimAndTouchesNothingElse)
     expectTextOnly(drawn, text, left, top, {255, 102, 0}, renderer.textWidth(text));
 }
 
-// F3 and F9 on: the text is still filled and blended; the frame gets its
-// wireframe back and blending stays off.
-TEST_F(TextRendererTest, TextStaysSolidUnderWireframeAndBlendingOff) {
+// F3 and F9 on, and more state than the frame leaves set against the text:
+// begin() sets what the text needs, end() gives the frame its wireframe back
+// and leaves blending off.
+TEST_F(TextRendererTest, TextStaysSolidWhateverStateItFollows) {
     TextRenderer renderer;
     ASSERT_TRUE(renderer.load());
-    setPolygonModeBothFaces(GL_LINE);
-    glDisable(GL_BLEND);
+    // Set after the frame, whose own HUD puts back the game's toggles.
+    const auto againstText = [] {
+        setPolygonModeBothFaces(GL_LINE);
+        glDisable(GL_BLEND);
+        glCullFace(GL_FRONT);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glViewport(0, 0, 16, 16);
+        glActiveTexture(GL_TEXTURE5);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE3);
+    };
     const std::string text = "Wireframe: still solid";
     const float left = 300.5f;
     const float top = 650.0f;
-    const Drawn drawn = drawOverFrame(renderer, text, left, top, glm::vec4(1.0f, 1.0f, 1.0f, 1.0f), false, true);
+    const Drawn drawn =
+        drawOverFrame(renderer, text, left, top, glm::vec4(1.0f, 1.0f, 1.0f, 1.0f), false, true, againstText);
     expectFrameState(false, true);
     expectTextOnly(drawn, text, left, top, {255, 255, 255}, renderer.textWidth(text));
 }

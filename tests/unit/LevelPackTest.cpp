@@ -8,6 +8,7 @@
 #include "board/ListFileReader.h"
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
+#include "scene/BoardFraming.h"
 
 namespace {
 
@@ -33,10 +34,22 @@ std::vector<PackLevel> readPack() {
     return pack;
 }
 
+// Every code of one type replaced by another: the board as it would be
+// without its fire, water or change tiles.
+BoardLayout withEvery(BoardLayout board, int type, int replacement) {
+    for (auto& column : board.types) {
+        for (int& cell : column) {
+            if (cell == type) cell = replacement;
+        }
+    }
+    return board;
+}
+
 // The shadow map only covers the corner of the world where x + z <= 20.
 constexpr int shadowedCorner = 20;
-constexpr int hardestAtLeast = 30;
-constexpr std::size_t packSizeAtLeast = 15;
+constexpr int easiestAtMost = 6;
+constexpr int hardestAtLeast = 38;
+constexpr std::size_t packSizeAtLeast = 16;
 
 TEST(LevelPack, EveryLevelIsSolvableAndEachIsHarderThanTheOneBefore) {
     const std::vector<PackLevel> pack = readPack();
@@ -47,9 +60,55 @@ TEST(LevelPack, EveryLevelIsSolvableAndEachIsHarderThanTheOneBefore) {
         const Solution solution = solveLevel(level.board);
         ASSERT_TRUE(solution.solvable) << level.path;
         EXPECT_GT(solution.moves, previous) << level.path;
+        if (previous == 0) EXPECT_LE(solution.moves, easiestAtMost) << level.path;
         previous = solution.moves;
     }
     EXPECT_GE(previous, hardestAtLeast);
+}
+
+// At each board's start the whole board and the goal's flag are on screen,
+// framed as the level tool frames them: the camera began on the first
+// board's start and keeps the block there on screen.
+TEST(LevelPack, EveryBoardIsWhollyInViewAtItsStart) {
+    const std::vector<PackLevel> pack = readPack();
+    ASSERT_FALSE(pack.empty());
+    const GridCell anchor = pack.front().board.start;
+    for (const PackLevel& level : pack) {
+        const BoardFraming framing = frameBoard(level.board, anchor);
+        std::string outOfView;
+        for (const GridCell& cell : framing.tilesOutOfView) {
+            outOfView += " (" + std::to_string(cell.x) + "," + std::to_string(cell.z) + ")";
+        }
+        EXPECT_GT(framing.tiles, 0) << level.path;
+        EXPECT_EQ(framing.tilesInView, framing.tiles) << level.path << " out of view or hidden:" << outOfView;
+        EXPECT_TRUE(framing.goalInView) << level.path;
+    }
+}
+
+// The special tiles matter on the later boards: on some the shortest
+// solution must pass through a change tile (with stone in their place the
+// board cannot be solved, or takes longer), on some fire and on some water
+// lengthen the route (with stone in their place it is shorter).
+TEST(LevelPack, LaterBoardsNeedTheirSpecialTiles) {
+    const std::vector<PackLevel> pack = readPack();
+    ASSERT_GE(pack.size(), packSizeAtLeast);
+    int needChange = 0;
+    int shapedByFire = 0;
+    int shapedByWater = 0;
+    for (std::size_t index = pack.size() / 2; index < pack.size(); ++index) {
+        const BoardLayout& board = pack[index].board;
+        const Solution solution = solveLevel(board);
+        ASSERT_TRUE(solution.solvable) << pack[index].path;
+        const Solution noChange = solveLevel(withEvery(board, SquareType::Change, SquareType::Stone));
+        const Solution noFire = solveLevel(withEvery(board, SquareType::Fire, SquareType::Stone));
+        const Solution noWater = solveLevel(withEvery(board, SquareType::Water, SquareType::Stone));
+        needChange += !noChange.solvable || noChange.moves > solution.moves;
+        shapedByFire += noFire.solvable && noFire.moves < solution.moves;
+        shapedByWater += noWater.solvable && noWater.moves < solution.moves;
+    }
+    EXPECT_GT(needChange, 0);
+    EXPECT_GT(shapedByFire, 0);
+    EXPECT_GT(shapedByWater, 0);
 }
 
 TEST(LevelPack, FilesAreCleanAndBoardsStayInTheShadowedCorner) {

@@ -35,10 +35,9 @@ namespace {
 
 constexpr int supersampling = 2;
 // Every model is scaled to this bounding radius. The light is far enough
-// for its direction to change little over the model, which keeps the hard
-// highlight from drawing a disc on flat faces, and near enough that every
-// fragment stays within the shader's backdrop distance (150), so the toon
-// bands show.
+// for its direction to change little over the model, as the game's light
+// does over a board, and near enough that every fragment stays within the
+// shader's backdrop distance (150), so the toon bands show.
 constexpr float framedRadius = 10.0f;
 constexpr float lightDistance = 100.0f;
 // Farther than the shader's backdrop distance from every fragment: a model

@@ -1,5 +1,6 @@
 #include "hud/FontAtlas.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -177,7 +178,7 @@ std::optional<FontAtlas> parseFontMetrics(std::string_view text, std::string* er
     int lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
+        const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;

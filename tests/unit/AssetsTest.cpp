@@ -308,6 +308,9 @@ TEST_F(GeneratedAssets, HudFontAtlasHoldsEachGlyphInItsBoxWithBlankMargins) {
     const auto texel = [&](int x, int y) {
         return &bottomUp.rgba[(static_cast<std::size_t>(bottomUp.height - 1 - y) * bottomUp.width + x) * 4];
     };
+    const auto inBox = [](const Glyph& glyph, int x, int y) {
+        return x >= glyph.x && x < glyph.x + glyph.width && y >= glyph.y && y < glyph.y + glyph.height;
+    };
 
     // Which glyph's box, grown by the margin, each texel falls in; no two overlap.
     std::vector<int> owner(static_cast<std::size_t>(font->atlasWidth) * font->atlasHeight, -1);
@@ -329,8 +332,7 @@ TEST_F(GeneratedAssets, HudFontAtlasHoldsEachGlyphInItsBoxWithBlankMargins) {
                 int& cell = owner[static_cast<std::size_t>(y) * font->atlasWidth + x];
                 EXPECT_EQ(cell, -1) << "margins overlap at " << x << ", " << y;
                 cell = i;
-                const bool inBox = x >= glyph.x && x < glyph.x + glyph.width && y >= glyph.y && y < glyph.y + glyph.height;
-                if (inBox) ink += texel(x, y)[3];
+                if (inBox(glyph, x, y)) ink += texel(x, y)[3];
             }
         }
         EXPECT_GT(ink, 0) << "a printable glyph has ink";
@@ -343,9 +345,7 @@ TEST_F(GeneratedAssets, HudFontAtlasHoldsEachGlyphInItsBoxWithBlankMargins) {
             const std::uint8_t* rgba = texel(x, y);
             notWhite += rgba[0] != 255 || rgba[1] != 255 || rgba[2] != 255;
             const int i = owner[static_cast<std::size_t>(y) * font->atlasWidth + x];
-            const bool inBox = i >= 0 && x >= font->glyphs[i].x && x < font->glyphs[i].x + font->glyphs[i].width &&
-                               y >= font->glyphs[i].y && y < font->glyphs[i].y + font->glyphs[i].height;
-            inkOutsideBoxes += !inBox && rgba[3] != 0;
+            inkOutsideBoxes += rgba[3] != 0 && (i < 0 || !inBox(font->glyphs[i], x, y));
         }
     }
     EXPECT_EQ(inkOutsideBoxes, 0);

@@ -28,7 +28,8 @@ FontAtlas smallFont() {
     font.lineHeight = 12.0f;
     for (int i = 0; i < glyphCount; ++i) {
         const bool space = i + firstGlyphCode == ' ';
-        font.glyphs[i] = {(i % 16) * 8, (i / 16) * 8, space ? 0 : 6, space ? 0 : 7, 1.0f, -7.0f, 7.0f + (i % 3) * 0.25f};
+        const int size = space ? 0 : 1;
+        font.glyphs[i] = {(i % 16) * 8, (i / 16) * 8, 6 * size, 7 * size, 1.0f, -7.0f, 7.0f + (i % 3) * 0.25f};
     }
     return font;
 }
@@ -66,40 +67,62 @@ std::string withLine(int lineNumber, const std::string& replacement) {
     return joined(lines);
 }
 
-struct CorruptCase {
+// Damage to the whole file.
+struct CorruptFile {
     const char* name;
     std::function<std::string()> text;
     const char* reason;  // part of the reason given
 };
 
-const CorruptCase corruptCases[] = {
+const CorruptFile corruptFiles[] = {
     {"empty", [] { return std::string(); }, "empty file"},
     {"last line end missing", [] { return smallFontText.substr(0, smallFontText.size() - 1); }, "cut short"},
     {"glyph lines missing", [] { return joined(firstLines(41)); }, "cut short: 40 of 95 glyph lines"},
-    {"header only", [] { return linesOf(smallFontText)[0] + "\n"; }, "cut short: 0 of 95"},
-    {"another format", [] { return withLine(1, "P3 128 64 255"); }, "not a tumbleford-font file"},
-    {"version 2", [] { return withLine(1, "tumbleford-font 2 128 64 10 8.5 12"); }, "version 2 is outside 1..1"},
-    {"header field missing", [] { return withLine(1, "tumbleford-font 1 128 64 10 8.5"); }, "header has 6 fields, expected 7"},
-    {"atlas without width", [] { return withLine(1, "tumbleford-font 1 0 64 10 8.5 12"); }, "atlas width 0 is outside 1..8192"},
-    {"atlas too tall", [] { return withLine(1, "tumbleford-font 1 128 9000 10 8.5 12"); }, "atlas height 9000 is outside"},
-    {"width with a tail", [] { return withLine(1, "tumbleford-font 1 128x 64 10 8.5 12"); }, "atlas width \"128x\" is not a whole number"},
-    {"width overflowing int", [] { return withLine(1, "tumbleford-font 1 99999999999 64 10 8.5 12"); }, "not a whole number in range"},
-    {"pixel height not a number", [] { return withLine(1, "tumbleford-font 1 128 64 nan 8.5 12"); }, "pixel height \"nan\" is not a finite number"},
-    {"pixel height negative", [] { return withLine(1, "tumbleford-font 1 128 64 -10 8.5 12"); }, "pixel height -10 is outside"},
-    {"line height huge", [] { return withLine(1, "tumbleford-font 1 128 64 10 8.5 1e30"); }, "line height 1e30 is outside"},
-    {"ascent below the line", [] { return withLine(1, "tumbleford-font 1 128 64 10 13 12"); }, "ascent 13 is outside 0..12"},
-    {"glyphs out of order", [] { return withLine(35, "66 8 16 6 7 1 -7 7.25"); }, "line 35: glyph code \"66\" where 65 belongs"},
-    {"glyph field missing", [] { return withLine(35, "65 8 16 6 7 1 -7"); }, "line 35: glyph line has 7 fields, expected 8"},
-    {"glyph past the right edge", [] { return withLine(35, "65 124 16 6 7 1 -7 7.25"); }, "line 35: glyph 65 lies outside the 128x64 atlas"},
-    {"glyph past the bottom", [] { return withLine(35, "65 8 60 6 7 1 -7 7.25"); }, "glyph 65 lies outside the 128x64 atlas"},
-    {"glyph above the top", [] { return withLine(35, "65 8 -1 6 7 1 -7 7.25"); }, "y -1 is outside 0..64"},
-    {"glyph of negative width", [] { return withLine(35, "65 8 16 -6 7 1 -7 7.25"); }, "width -6 is outside"},
-    {"offset far off", [] { return withLine(35, "65 8 16 6 7 1 -700 7.25"); }, "y offset -700 is outside -40..40"},
-    {"advance infinite", [] { return withLine(35, "65 8 16 6 7 1 -7 inf"); }, "advance \"inf\" is not a finite number"},
-    {"advance backwards", [] { return withLine(35, "65 8 16 6 7 1 -7 -3"); }, "advance -3 is outside"},
-    {"line after the last glyph", [] { return smallFontText + "127 0 0 1 1 0 0 1\n"; }, "line 97: more lines after the last glyph"},
-    {"windows line ends", [] { return withLine(2, "32 0 0 0 0 1 -7 7\r"); }, "line 2: advance \"7\r\" is not a finite number"},
+    {"header only", [] { return joined(firstLines(1)); }, "cut short: 0 of 95"},
+    {"line after the last glyph", [] { return smallFontText + "127 0 0 1 1 0 0 1\n"; },
+     "line 97: more lines after the last glyph"},
 };
+
+// One line of the small font's file replaced: line 1 is the header, line
+// 2 + i the glyph of code 32 + i (line 35: 'A', at 8, 16 in the atlas).
+struct CorruptLine {
+    int line;
+    const char* replacement;
+    const char* reason;  // part of the reason given
+};
+
+const CorruptLine corruptLines[] = {
+    {1, "P3 128 64 255", "line 1: not a tumbleford-font file"},
+    {1, "tumbleford-font 2 128 64 10 8.5 12", "version 2 is outside 1..1"},
+    {1, "tumbleford-font 1 128 64 10 8.5", "header has 6 fields, expected 7"},
+    {1, "tumbleford-font 1 0 64 10 8.5 12", "atlas width 0 is outside 1..8192"},
+    {1, "tumbleford-font 1 128 9000 10 8.5 12", "atlas height 9000 is outside"},
+    {1, "tumbleford-font 1 128x 64 10 8.5 12", "atlas width \"128x\" is not a whole number"},
+    {1, "tumbleford-font 1 99999999999 64 10 8.5 12", "not a whole number in range"},
+    {1, "tumbleford-font 1 128 64 nan 8.5 12", "pixel height \"nan\" is not a finite number"},
+    {1, "tumbleford-font 1 128 64 -10 8.5 12", "pixel height -10 is outside"},
+    {1, "tumbleford-font 1 128 64 10 8.5 1e30", "line height 1e30 is outside"},
+    {1, "tumbleford-font 1 128 64 10 13 12", "ascent 13 is outside 0..12"},
+    {2, "32 0 0 0 0 1 -7 7\r", "line 2: advance \"7\r\" is not a finite number"},
+    {35, "66 8 16 6 7 1 -7 7.25", "line 35: glyph code \"66\" where 65 belongs"},
+    {35, "65 8 16 6 7 1 -7", "line 35: glyph line has 7 fields, expected 8"},
+    {35, "65 124 16 6 7 1 -7 7.25", "line 35: glyph 65 lies outside the 128x64 atlas"},
+    {35, "65 8 60 6 7 1 -7 7.25", "line 35: glyph 65 lies outside the 128x64 atlas"},
+    {35, "65 8 -1 6 7 1 -7 7.25", "y -1 is outside 0..64"},
+    {35, "65 8 16 -6 7 1 -7 7.25", "width -6 is outside"},
+    {35, "65 8 16 6 7 1 -700 7.25", "y offset -700 is outside -40..40"},
+    {35, "65 8 16 6 7 1 -7 inf", "advance \"inf\" is not a finite number"},
+    {35, "65 8 16 6 7 1 -7 -3", "advance -3 is outside"},
+};
+
+// Refused, with a reason of one line that says what the case expects.
+void expectRefused(const std::string& text, const char* reason) {
+    std::string error;
+    EXPECT_FALSE(parseFontMetrics(text, &error).has_value());
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_FALSE(parseFontMetrics(text, nullptr).has_value()) << "no reason asked for";
+}
 
 TEST(FontMetricsReader, ReadsBackWhatTheWriterWrites) {
     std::string error;
@@ -115,19 +138,20 @@ TEST(FontMetricsReader, ReadsBackWhatTheWriterWrites) {
         SCOPED_TRACE(i + firstGlyphCode);
         const Glyph& a = font->glyphs[i];
         const Glyph& b = expected.glyphs[i];
-        EXPECT_EQ(std::vector<float>({float(a.x), float(a.y), float(a.width), float(a.height), a.xOffset, a.yOffset, a.advance}),
-                  std::vector<float>({float(b.x), float(b.y), float(b.width), float(b.height), b.xOffset, b.yOffset, b.advance}));
+        EXPECT_EQ(std::vector<int>({a.x, a.y, a.width, a.height}), std::vector<int>({b.x, b.y, b.width, b.height}));
+        EXPECT_EQ(std::vector<float>({a.xOffset, a.yOffset, a.advance}),
+                  std::vector<float>({b.xOffset, b.yOffset, b.advance}));
     }
 }
 
 TEST(FontMetricsReader, RefusesEachCorruptFileWithAOneLineReason) {
-    for (const CorruptCase& corrupt : corruptCases) {
+    for (const CorruptFile& corrupt : corruptFiles) {
         SCOPED_TRACE(corrupt.name);
-        std::string error;
-        EXPECT_FALSE(parseFontMetrics(corrupt.text(), &error).has_value());
-        EXPECT_NE(error.find(corrupt.reason), std::string::npos) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-        EXPECT_FALSE(parseFontMetrics(corrupt.text(), nullptr).has_value()) << "no reason asked for";
+        expectRefused(corrupt.text(), corrupt.reason);
+    }
+    for (const CorruptLine& corrupt : corruptLines) {
+        SCOPED_TRACE(testing::Message() << "line " << corrupt.line << ": " << corrupt.replacement);
+        expectRefused(withLine(corrupt.line, corrupt.replacement), corrupt.reason);
     }
 }
 
@@ -285,7 +309,8 @@ TEST(TextLayout, CharactersOutsidePrintableAsciiAreQuestionMarks) {
     const std::vector<TextQuad> asked = layoutText(font, "?", 5.0f, 5.0f);
     ASSERT_EQ(asked.size(), 1u);
     // A tab, a NUL, DEL, and the two bytes of a UTF-8 e acute.
-    for (const std::string& unknown : {std::string("\t"), std::string(1, '\0'), std::string("\x7f"), std::string("\xc3\xa9")}) {
+    const std::string unknowns[] = {"\t", std::string(1, '\0'), "\x7f", "\xc3\xa9"};
+    for (const std::string& unknown : unknowns) {
         const std::vector<TextQuad> quads = layoutText(font, unknown, 5.0f, 5.0f);
         ASSERT_EQ(quads.size(), unknown.size());
         EXPECT_EQ(quads[0].x0, asked[0].x0);

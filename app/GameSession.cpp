@@ -20,7 +20,10 @@ GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string
     loadProgress();
     reachedBoards.markEntered(levels->index);
     hud.start(levels->index, token->moves);
-    if (reachedBoards.anyCompleted()) hud.offerContinue(reachedBoards.firstNotCompleted());
+    // Nothing to offer when the first board is the one to play, or when
+    // every board is complete.
+    const std::optional<std::size_t> unfinished = reachedBoards.firstNotCompleted();
+    if (unfinished && *unfinished > 0) hud.offerContinue(unfinished);
 }
 
 void GameSession::loadProgress() {

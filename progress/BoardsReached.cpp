@@ -23,10 +23,6 @@ bool BoardsReached::reached(std::size_t board) const {
     return board == 0 || completedBoards[board] || enteredBoards[board] || completedBoards[board - 1];
 }
 
-bool BoardsReached::anyCompleted() const {
-    return std::find(completedBoards.begin(), completedBoards.end(), true) != completedBoards.end();
-}
-
 std::optional<std::size_t> BoardsReached::firstNotCompleted() const {
     const auto first = std::find(completedBoards.begin(), completedBoards.end(), false);
     if (first == completedBoards.end()) return std::nullopt;

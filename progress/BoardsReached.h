@@ -17,7 +17,6 @@ public:
 
     bool completed(std::size_t board) const;
     bool reached(std::size_t board) const;
-    bool anyCompleted() const;
     // None when every board is complete.
     std::optional<std::size_t> firstNotCompleted() const;
     // The nearest reached board after or before from; none at either end.

@@ -44,7 +44,7 @@ TEST(BoardsReached, IndicesPastTheListAreIgnored) {
     BoardsReached reached(2);
     reached.markCompleted(7);
     reached.markEntered(9);
-    EXPECT_FALSE(reached.anyCompleted());
+    EXPECT_EQ(reached.firstNotCompleted(), Board(0));
     EXPECT_FALSE(reached.reached(2));
     EXPECT_EQ(reached.nextReached(1), std::nullopt);
     EXPECT_EQ(reached.previousReached(40), Board(0));

@@ -163,6 +163,7 @@ bool TextRenderer::fail(const std::string& reason) {
 
 bool TextRenderer::load() {
     ready = false;
+    font = FontAtlas{};
     glDeleteProgram(program);
     glDeleteTextures(1, &atlasTexture);
     program = 0;

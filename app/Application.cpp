@@ -285,15 +285,54 @@ void Application::drawFrame() {
     glActiveTexture(GL_TEXTURE0);
     checkGlError("render3");
 
-    // None of these selects a program: all draw with the toon program
-    // made current above.
     camera->render();
-    token->render();
-    grass->render();
-    bird->render();
-    levels->current()->render();
+    if (economicalMainPass) {
+        drawMainPassEconomically();
+    } else {
+        drawMainPassAsDesigned();
+    }
+    // The frame ends with GL_BLEND as the F9 toggle last set it.
+    setBlending(blending);
     glUseProgram(0);
     hudOverlay.draw(session->hud, blending, wireframe);
+}
+
+void Application::setBlending(bool on) {
+    if (on) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+// Opaque objects first with blending off: only a texture with see-through
+// texels needs it. Then the backdrop, which fills what they left, with its
+// own small program; last the see-through tiles, blended over whatever lies
+// behind them, as the F9 toggle allows.
+void Application::drawMainPassEconomically() {
+    glDisable(GL_BLEND);
+    token->render();
+    bird->render();
+    levels->current()->renderOpaque();
+
+    glUseProgram(grass->program);
+    camera->uploadUniforms(grass->program);
+    grass->render();
+
+    glUseProgram(toonProgram);
+    setBlending(blending);
+    levels->current()->renderSeeThrough();
+}
+
+// Every object with the toon program and blending as the toggle says, in
+// the order the frame was first drawn in: what the economical pass must
+// match pixel for pixel.
+void Application::drawMainPassAsDesigned() {
+    setBlending(blending);
+    token->render();
+    grass->model.draw(toonProgram);
+    bird->render();
+    levels->current()->render();
 }
 
 void Application::render() {

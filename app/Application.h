@@ -43,6 +43,9 @@ public:
     void advance(double dt);
     // Both passes of a frame without the swap, so the picture can be read back.
     void drawFrame();
+    // Tests switch it off to draw the main pass as it was first drawn, one
+    // program and blending throughout, and compare the pictures.
+    bool economicalMainPass = true;
 
     void initShadowMap();
     glm::mat4 renderShadowPass();
@@ -80,6 +83,9 @@ private:
     void reportContext();
     void setGlobalGlState();
     void buildScene();
+    void drawMainPassEconomically();
+    void drawMainPassAsDesigned();
+    static void setBlending(bool on);
     void startSession();
     void loadScenery();
 };

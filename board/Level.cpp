@@ -50,6 +50,18 @@ void Level::render() {
     }
 }
 
+void Level::renderOpaque() {
+    for (std::vector<Square*>& row : grid) {
+        for (Square* square : row) square->renderOpaque();
+    }
+}
+
+void Level::renderSeeThrough() {
+    for (std::vector<Square*>& row : grid) {
+        for (Square* square : row) square->renderSeeThrough();
+    }
+}
+
 void Level::renderDepth(GLuint depthProgram) {
     for (std::vector<Square*>& row : grid) {
         for (Square* square : row) square->renderDepth(depthProgram);

@@ -28,7 +28,12 @@ public:
     // The board as the rules and the solver see it.
     BoardLayout layout() const;
     void update(double dt);
+    // Every square whole, in grid order.
     void render();
+    // The main pass in two steps, each in grid order: the opaque parts of
+    // every square, then (after the backdrop) the see-through tiles.
+    void renderOpaque();
+    void renderSeeThrough();
     void renderDepth(GLuint depthProgram);
 
     int sizeX = gridSize;

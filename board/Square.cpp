@@ -57,6 +57,7 @@ void Square::setType(int newType) {
     const int worldZ = spacingZ * gridZ;
     tileModel.load(tileModelPath, tileTexture(type), xAxis, tileAngle,
                    glm::vec3(static_cast<float>(worldX), static_cast<float>(worldZ), 0.0f), tileScale);
+    seeThroughTile = ResourceManager::instance().isSeeThrough(tileModel.texture);
     if (type == SquareType::Goal) {
         extraModel.load(flagModelPath, flagTexturePath, xAxis, extraAngle,
                         glm::vec3(static_cast<float>(worldX), static_cast<float>(-worldZ), 0.0f), flagScale);
@@ -78,9 +79,18 @@ void Square::update(double dt) {
 // Inside a square the extra model goes before the tile, in both passes: the
 // change model must be in the depth buffer before its see-through tile.
 void Square::render() {
+    renderOpaque();
+    renderSeeThrough();
+}
+
+void Square::renderOpaque() {
     if (type == SquareType::Empty) return;
     if (hasExtraModel()) extraModel.draw(program);
-    tileModel.draw(program);
+    if (!seeThroughTile) tileModel.draw(program);
+}
+
+void Square::renderSeeThrough() {
+    if (type != SquareType::Empty && seeThroughTile) tileModel.draw(program);
 }
 
 void Square::renderDepth(GLuint depthProgram) {

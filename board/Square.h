@@ -19,7 +19,13 @@ public:
 
     void setType(int newType);
     void update(double dt) override;
+    // Both parts in the main pass's order: the extra model, then the tile.
     void render() override;
+    // The main pass in two steps: everything opaque before the backdrop, the
+    // see-through tile after it, so that the tile blends over the backdrop
+    // and the only draws that need blending come last.
+    void renderOpaque();
+    void renderSeeThrough();
     void renderDepth(GLuint depthProgram);
 
     int gridX;
@@ -31,6 +37,8 @@ public:
     // The goal flag or the change model; loaded only for those two types.
     Md2Model extraModel;
     GLuint program;
+    // Whether the tile's texture has see-through texels; set with the type.
+    bool seeThroughTile = false;
 
 private:
     bool hasExtraModel() const;

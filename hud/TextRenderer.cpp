@@ -8,6 +8,7 @@
 
 #include "resources/Console.h"
 #include "resources/GlContext.h"
+#include "resources/QuietProgram.h"
 #include "resources/TgaImage.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr const char* fragmentShaderPath = "shader/hud_text.frag";
 // Bound before linking, so every context agrees on them.
 constexpr GLuint positionAttribute = 0;
 constexpr GLuint atlasCoordAttribute = 1;
-constexpr GLuint fragColorOutput = 0;
 
 // Per vertex: x, y in window pixels, then s, t in the atlas.
 constexpr int floatsPerVertex = 4;
@@ -30,83 +30,10 @@ const glm::vec3 outlineColor(0.0f);
 // scene still shows a little through the rim.
 constexpr float outlineOpacity = 0.85f;
 
-std::optional<std::string> readText(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-// The first line of a driver's log with text on it: enough to say why in one console line.
-template <typename GetValue, typename GetLog>
-std::string firstLogLine(GLuint object, GetValue getValue, GetLog getLog) {
-    GLint length = 0;
-    getValue(object, GL_INFO_LOG_LENGTH, &length);
-    if (length <= 0) return "no log";
-    std::string log(static_cast<std::size_t>(length), '\0');
-    getLog(object, length, nullptr, log.data());
-    log.resize(std::strlen(log.c_str()));
-    std::size_t start = 0;
-    while (start < log.size()) {
-        std::size_t end = log.find('\n', start);
-        if (end == std::string::npos) end = log.size();
-        std::string line = log.substr(start, end - start);
-        line.erase(line.find_last_not_of(" \t\r") + 1);
-        if (!line.empty()) return line;
-        start = end + 1;
-    }
-    return "no log";
-}
-
-// The compiled shader, or 0 with *reason set.
-GLuint compileShader(GLenum kind, const char* path, std::string* reason) {
-    const std::optional<std::string> source = readText(path);
-    if (!source) {
-        *reason = std::string("cannot read ") + path;
-        return 0;
-    }
-    const GLchar* text = source->c_str();
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled != GL_TRUE) {
-        *reason = std::string(path) + " does not compile: " + firstLogLine(shader, glGetShaderiv, glGetShaderInfoLog);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-// The linked program, or 0 with *reason set. Silent on success, unlike
-// ResourceManager::program, whose reports the game's console shows.
+// The linked program, or 0 with *reason set.
 GLuint buildProgram(std::string* reason) {
-    const GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexShaderPath, reason);
-    if (vertexShader == 0) return 0;
-    const GLuint fragmentShader = compileShader(GL_FRAGMENT_SHADER, fragmentShaderPath, reason);
-    if (fragmentShader == 0) {
-        glDeleteShader(vertexShader);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertexShader);
-    glAttachShader(program, fragmentShader);
-    glBindAttribLocation(program, positionAttribute, "position");
-    glBindAttribLocation(program, atlasCoordAttribute, "atlasCoord");
-    glBindFragDataLocation(program, fragColorOutput, "fragColor");
-    glLinkProgram(program);
-    // Flagged for deletion: they go with the program.
-    glDeleteShader(vertexShader);
-    glDeleteShader(fragmentShader);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        *reason = std::string("shader/hud_text does not link: ") +
-                  firstLogLine(program, glGetProgramiv, glGetProgramInfoLog);
-        glDeleteProgram(program);
-        program = 0;
-    }
-    return program;
+    return buildQuietProgram(vertexShaderPath, fragmentShaderPath,
+                             {{positionAttribute, "position"}, {atlasCoordAttribute, "atlasCoord"}}, reason);
 }
 
 // Leaves the texture bound on the active unit as it found it.

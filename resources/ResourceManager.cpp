@@ -99,6 +99,7 @@ GLuint ResourceManager::texture(const std::string& path) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.rgba.data());
+        if (image.hasSeeThroughTexels()) seeThroughTextures.insert(texture);
     }
     textureCache.emplace(path, texture);
 
@@ -108,6 +109,10 @@ GLuint ResourceManager::texture(const std::string& path) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return texture;
+}
+
+bool ResourceManager::isSeeThrough(GLuint texture) const {
+    return seeThroughTextures.count(texture) != 0;
 }
 
 Level* ResourceManager::level(const std::string& path) {

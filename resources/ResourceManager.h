@@ -8,6 +8,7 @@
 #include <GL/glew.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 class Level;
@@ -20,11 +21,15 @@ public:
     GLuint program(const std::string& name);
     // Texture read from the TGA file at path, left bound to GL_TEXTURE_2D.
     GLuint texture(const std::string& path);
+    // Whether a texture this cache made has texels that are not fully
+    // opaque: only draws with such a texture need blending.
+    bool isSeeThrough(GLuint texture) const;
     // Level read from the level file at path, the key exactly as given.
     Level* level(const std::string& path);
 
     std::map<std::string, GLuint> programCache;
     std::map<std::string, GLuint> textureCache;
+    std::set<GLuint> seeThroughTextures;
     // Not owning: the level list destroys its levels.
     std::map<std::string, Level*> levelCache;
 

@@ -124,6 +124,15 @@ TgaImage decodeTga(const std::uint8_t* bytes, std::size_t size, std::string* rea
     return image;
 }
 
+bool TgaImage::hasSeeThroughTexels() const {
+    constexpr std::size_t alphaOffset = 3;
+    constexpr std::uint8_t opaque = 255;
+    for (std::size_t at = alphaOffset; at < rgba.size(); at += 4) {
+        if (rgba[at] != opaque) return true;
+    }
+    return false;
+}
+
 TgaImage readTgaFile(const std::string& path, std::string* reason) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) {

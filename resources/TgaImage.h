@@ -13,6 +13,8 @@ struct TgaImage {
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
 
     bool empty() const { return rgba.empty(); }
+    // Any texel with alpha below 255.
+    bool hasSeeThroughTexels() const;
 };
 
 // Files larger than this on either side are refused before decoding.

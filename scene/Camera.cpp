@@ -110,14 +110,18 @@ void Camera::glideAfterToken(double dt) {
 }
 
 void Camera::render() {
-    const GLint lightPositionAt = glGetUniformLocation(program, "light_position");
-    const GLint lightColorAt = glGetUniformLocation(program, "light_color");
-    const GLint ambientColorAt = glGetUniformLocation(program, "ambient_color");
-    const GLint specularColorAt = glGetUniformLocation(program, "specular_color");
+    uploadUniforms(program);
+}
+
+void Camera::uploadUniforms(GLuint target) const {
+    const GLint lightPositionAt = glGetUniformLocation(target, "light_position");
+    const GLint lightColorAt = glGetUniformLocation(target, "light_color");
+    const GLint ambientColorAt = glGetUniformLocation(target, "ambient_color");
+    const GLint specularColorAt = glGetUniformLocation(target, "specular_color");
     glUniform3fv(lightPositionAt, 1, glm::value_ptr(lightPosition));
     glUniform4fv(lightColorAt, 1, glm::value_ptr(lightColor));
     glUniform4fv(ambientColorAt, 1, glm::value_ptr(ambientColor));
     glUniform4fv(specularColorAt, 1, glm::value_ptr(specularColor));
-    glUniformMatrix4fv(glGetUniformLocation(program, "perspective"), 1, GL_FALSE, glm::value_ptr(projection));
-    glUniformMatrix4fv(glGetUniformLocation(program, "view"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(glGetUniformLocation(target, "perspective"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniformMatrix4fv(glGetUniformLocation(target, "view"), 1, GL_FALSE, glm::value_ptr(view));
 }

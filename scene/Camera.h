@@ -22,7 +22,11 @@ public:
 
     void follow(Token* followed);
     void update(double dt) override;
+    // Uploads the uniforms to "toon_shader", the program the caller made current.
     void render() override;
+    // The same uniforms for another program drawn with the same view, made
+    // current by the caller.
+    void uploadUniforms(GLuint target) const;
 
     // The two halves of an update, apart so that a drag can be replayed
     // without a real mouse.

@@ -1,15 +1,32 @@
 #include "scene/Grass.h"
 
+#include <string>
+
+#include "resources/Console.h"
+#include "resources/QuietProgram.h"
 #include "resources/ResourceManager.h"
+
+namespace {
+
+// The toon shader's vertex stage, so that the sphere lands on exactly the
+// pixels it always has.
+const char* const backdropVertexShader = "shader/toon_shader.vert";
+const char* const backdropFragmentShader = "shader/backdrop.frag";
+
+}  // namespace
 
 Grass::Grass() {
     model.load("models//damSphere4.md2", "textures//20071003_staudamm_3_v.tga", glm::vec3(1.0f, 0.0f, 0.0f), 60.0f,
                glm::vec3(50.0f, 0.0f, 0.0f), 7.0f);
     model.rotate(180.0f, glm::vec3(0.0f, 1.0f, 0.0f));
-    program = ResourceManager::instance().program("toon_shader");
+    std::string reason;
+    ownProgram = buildQuietProgram(backdropVertexShader, backdropFragmentShader, {}, &reason);
+    if (ownProgram == 0) printMessage("Backdrop drawn with the toon shader: " + reason);
+    program = ownProgram != 0 ? ownProgram : ResourceManager::instance().program("toon_shader");
 }
 
 Grass::~Grass() {
+    glDeleteProgram(ownProgram);
     model.release();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The world sphere: one large textured model around the whole scene, seen
-// from inside as the backdrop. It never moves and casts no shadow.
+// from inside as the backdrop. It never moves and casts no shadow. It draws
+// with a program of its own that computes only what the toon shader gives a
+// backdrop (the toon program itself when that one cannot be built), so its
+// caller makes that program current and gives it the camera's uniforms.
 
 #include <GL/glew.h>
 
@@ -19,4 +22,6 @@ public:
 
     Md2Model model;
     GLuint program = 0;
+    // Built here, so deleted here; 0 when the toon program stands in.
+    GLuint ownProgram = 0;
 };

@@ -26,11 +26,23 @@ run_and_escape() {
     assert_no_gl_errors "$out"
 }
 
+# After the report, the two program reports and nothing else: the display's
+# and the backdrop's programs are built without a word.
+expect_program_reports() {
+    expected=$(for program in toon_shader first_pass; do
+        printf '%s\n' "Vertex-shader loaded and compiled successfully." \
+            "Fragment-shader loaded and compiled successfully." "Shader-program linked successfully." ""
+    done)
+    actual=$(tail -n +11 "$out")
+    [ "$actual" = "$expected" ] || { printf 'expected:\n%s\nactual:\n%s\n' "$expected" "$actual" >&2; fail "console after the report"; }
+}
+
 # Core profile first.
 unset MESA_GL_VERSION_OVERRIDE
 run_and_escape
 expect_report "OpenGL 3.0 forward compatible context created" "4.5" "Having a core-profile" \
     "Illegal operation caused an error message. :)"
+expect_program_reports
 
 # Mesa offering no more than 3.0 refuses the core request: the fallback path.
 MESA_GL_VERSION_OVERRIDE=3.0
@@ -38,6 +50,7 @@ export MESA_GL_VERSION_OVERRIDE
 run_and_escape
 expect_report "OpenGL backward compatible context created" "3.0" "Having a compatibility-profile" \
     "Illegal operation did NOT cause an error message. :("
+expect_program_reports
 
 # A close request from the window system ends the loop like Escape.
 unset MESA_GL_VERSION_OVERRIDE

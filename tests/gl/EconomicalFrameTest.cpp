@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/GameSession.h"
+#include "app/KeyCallback.h"
+#include "board/Level.h"
+#include "board/LevelList.h"
+#include "board/Square.h"
+#include "board/Token.h"
+#include "scene/Camera.h"
+#include "scene/ViewGeometry.h"
+#include "tests/gl/GlTestApplication.h"
+
+namespace {
+
+std::vector<unsigned char> readWindow() {
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(Application::windowWidth) *
+                                      Application::windowHeight * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, Application::windowWidth, Application::windowHeight, GL_RGB, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return pixels;
+}
+
+// Pixels where two pictures differ, as indices of pixels.
+std::vector<std::size_t> differingPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    std::vector<std::size_t> differing;
+    for (std::size_t at = 0; at + 2 < a.size(); at += 3) {
+        if (a[at] != b[at] || a[at + 1] != b[at + 1] || a[at + 2] != b[at + 2]) differing.push_back(at / 3);
+    }
+    return differing;
+}
+
+// Plays frames of a fixed length until the roll and the camera's glide are over.
+void settle(Application& application) {
+    for (int frame = 0; frame < 100 && (application.token->rolling || application.camera->gliding); ++frame) {
+        application.advance(0.05);
+    }
+    application.advance(0.05);
+}
+
+// Starts a roll the board allows and plays it halfway.
+bool rollHalfway(Application& application) {
+    Token* token = application.token;
+    for (RollDirection direction : allDirections) {
+        token->enterBoard(token->levels->index);
+        settle(application);
+        switch (direction) {
+            case RollDirection::Left: token->moveLeft(); break;
+            case RollDirection::Right: token->moveRight(); break;
+            case RollDirection::Up: token->moveUp(); break;
+            case RollDirection::Down: token->moveDown(); break;
+        }
+        if (token->rolling) {
+            application.advance(token->rollDuration / 2.0);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Window pixels (y down) a see-through tile's slab covers, from its eight
+// corners, with a pixel to spare for the rasterizer's rounding.
+struct ScreenBox {
+    float left, top, right, bottom;
+    bool holds(float x, float y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+std::vector<ScreenBox> seeThroughTilesOnScreen(const Application& application) {
+    constexpr float halfCell = 2.0f;
+    constexpr float slabDepth = 0.5f;
+    constexpr float spare = 1.0f;
+    std::vector<ScreenBox> boxes;
+    const Level& level = *application.levels->current();
+    for (int x = 0; x < level.sizeX; ++x) {
+        for (int z = 0; z < level.sizeZ; ++z) {
+            if (!level.grid[x][z]->seeThroughTile) continue;
+            ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec3 world(4.0f * x + ((corner & 1) ? halfCell : -halfCell), (corner & 2) ? 0.0f : -slabDepth,
+                                      4.0f * z + ((corner & 4) ? halfCell : -halfCell));
+                const viewGeometry::ScreenPoint seen = viewGeometry::project(application.camera->view, world);
+                box = {std::min(box.left, seen.x), std::min(box.top, seen.y), std::max(box.right, seen.x),
+                       std::max(box.bottom, seen.y)};
+            }
+            boxes.push_back({box.left - spare, box.top - spare, box.right + spare, box.bottom + spare});
+        }
+    }
+    return boxes;
+}
+
+std::vector<unsigned char> drawPicture(Application& application, bool economical, bool blendingOn) {
+    blending = blendingOn;
+    application.economicalMainPass = economical;
+    application.drawFrame();
+    return readWindow();
+}
+
+// The main pass drawn the economical way (opaque objects without blending,
+// the backdrop with its own program, see-through tiles last) gives the very
+// pixels of the pass drawn as it was first drawn, on the first, a middle and
+// the last board, still and halfway through a roll. With F9's blending off
+// not one pixel differs. With it on, pixels may differ only under a
+// see-through tile: drawn last, it lets the edge of a neighbouring tile
+// behind it show through, and wins no tie of depth along a shared edge,
+// where the first design drew that neighbour after it (grid order) and the
+// depth test hid the neighbour.
+TEST(EconomicalFrame, DrawsThePicturesOfTheFirstDesign) {
+    Application& application = testApplication();
+    Token* token = application.token;
+    const std::size_t boards = application.levels->levels.size();
+    ASSERT_GE(boards, 3u);
+    int picturesCompared = 0;
+    std::size_t differingUnderSeeThroughTiles = 0;
+    for (std::size_t board : {std::size_t{0}, boards / 2, boards - 1}) {
+        for (bool midRoll : {false, true}) {
+            token->enterBoard(board);
+            settle(application);
+            if (midRoll) {
+                ASSERT_TRUE(rollHalfway(application)) << "board " << board;
+            }
+            const std::string name = "board " + std::to_string(board) + (midRoll ? " mid-roll" : " still");
+            const std::vector<unsigned char> designedOff = drawPicture(application, false, false);
+            const std::vector<unsigned char> economicalOff = drawPicture(application, true, false);
+            EXPECT_FALSE(glIsEnabled(GL_BLEND)) << name << ": the frame ends as F9 left it";
+            const std::vector<unsigned char> designedOn = drawPicture(application, false, true);
+            const std::vector<unsigned char> economicalOn = drawPicture(application, true, true);
+            EXPECT_TRUE(glIsEnabled(GL_BLEND)) << name << ": the frame ends as F9 left it";
+            picturesCompared += 2;
+
+            EXPECT_EQ(differingPixels(designedOff, economicalOff).size(), 0u) << name << ", blending off";
+            const std::vector<ScreenBox> seeThrough = seeThroughTilesOnScreen(application);
+            for (std::size_t pixel : differingPixels(designedOn, economicalOn)) {
+                const float x = static_cast<float>(pixel % Application::windowWidth) + 0.5f;
+                const float y = static_cast<float>(Application::windowHeight - 1 - pixel / Application::windowWidth) + 0.5f;
+                const bool underTile = std::any_of(seeThrough.begin(), seeThrough.end(),
+                                                   [&](const ScreenBox& box) { return box.holds(x, y); });
+                EXPECT_TRUE(underTile) << name << ", blending on: pixel (" << x << ", " << y << ")";
+                differingUnderSeeThroughTiles += underTile;
+            }
+            settle(application);
+        }
+    }
+    EXPECT_EQ(picturesCompared, 12);
+    RecordProperty("differingUnderSeeThroughTiles", static_cast<int>(differingUnderSeeThroughTiles));
+    blending = true;
+    glEnable(GL_BLEND);
+    token->enterBoard(0);
+    settle(application);
+    // A roll played to its end may have burnt the block: its message goes
+    // before the next test looks at the window.
+    application.advance(HudState::messageSeconds + 0.1);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace

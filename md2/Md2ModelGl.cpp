@@ -25,15 +25,51 @@ struct CornerInput {
     std::size_t offsetInFloats;
 };
 
+// Where a program takes a model's uniforms and vertex inputs. A linked
+// program's locations never change, so each program is asked once; the few
+// programs that draw models live until the end, but for the ones whose
+// owners delete them (forgetProgram), since GL may reuse the name.
+struct ModelInputs {
+    GLuint program;
+    GLint model;
+    GLint colorTexture;
+    GLint vertex;
+    GLint normal;
+    GLint texture;
+};
+
+std::vector<ModelInputs>& knownPrograms() {
+    static std::vector<ModelInputs> known;
+    return known;
+}
+
+const ModelInputs& inputsOf(GLuint program) {
+    for (const ModelInputs& inputs : knownPrograms()) {
+        if (inputs.program == program) return inputs;
+    }
+    knownPrograms().push_back({program, glGetUniformLocation(program, "model"),
+                               glGetUniformLocation(program, "colorTexture"), glGetAttribLocation(program, "vertex"),
+                               glGetAttribLocation(program, "normal"), glGetAttribLocation(program, "texture")});
+    return knownPrograms().back();
+}
+
+// The per-corner arrays of one draw, built into a buffer that only grows, so
+// that a frame allocates nothing. Every float of the part used is written
+// before the upload.
+float* cornerScratch(std::size_t floatCount) {
+    static std::vector<float> scratch;
+    if (scratch.size() < floatCount) scratch.resize(floatCount);
+    return scratch.data();
+}
+
 // A program without one of the inputs reports location -1; that input is
 // skipped instead of raising an OpenGL error on every draw.
-void drawCorners(const std::vector<float>& block, std::size_t cornerCount,
+void drawCorners(const float* block, std::size_t floatCount, std::size_t cornerCount,
                  std::initializer_list<CornerInput> inputs) {
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer());
     // A new store every draw (orphaning): the driver need not wait for an
     // earlier draw still reading the previous one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(block.size() * sizeof(float)), block.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(floatCount * sizeof(float)), block, GL_STREAM_DRAW);
     for (const CornerInput& input : inputs) {
         if (input.location < 0) continue;
         const auto location = static_cast<GLuint>(input.location);
@@ -67,30 +103,41 @@ void Md2Model::draw(GLuint program) {
     if (vertices == nullptr || triangles == nullptr) return;
 
     enableFixedFunctionTexturing();
-    const GLint modelLocation = glGetUniformLocation(program, "model");
+    const ModelInputs& inputs = inputsOf(program);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(glGetUniformLocation(program, "colorTexture"), 0);
-    glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(modelMatrix));
+    glUniform1i(inputs.colorTexture, 0);
+    glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
 
     const Md2CornerLayout layout = md2CornerLayout(header.numTriangles);
-    std::vector<float> block(layout.floatCount);
-    buildMd2CornerPositions(vertices, triangles, header.numTriangles, scale, block.data() + layout.positionsOffset);
-    buildMd2CornerNormals(vertices, triangles, header.numTriangles, block.data() + layout.normalsOffset);
+    float* block = cornerScratch(layout.floatCount);
+    buildMd2CornerPositions(vertices, triangles, header.numTriangles, scale, block + layout.positionsOffset);
+    buildMd2CornerNormals(vertices, triangles, header.numTriangles, block + layout.normalsOffset);
     buildMd2CornerTexCoords(texCoords, triangles, header.numTriangles, header.skinWidth, header.skinHeight,
-                            block.data() + layout.texCoordsOffset);
-    drawCorners(block, layout.cornerCount,
-                {{glGetAttribLocation(program, "vertex"), md2PositionComponents, layout.positionsOffset},
-                 {glGetAttribLocation(program, "normal"), md2NormalComponents, layout.normalsOffset},
-                 {glGetAttribLocation(program, "texture"), md2TexCoordComponents, layout.texCoordsOffset}});
+                            block + layout.texCoordsOffset);
+    drawCorners(block, layout.floatCount, layout.cornerCount,
+                {{inputs.vertex, md2PositionComponents, layout.positionsOffset},
+                 {inputs.normal, md2NormalComponents, layout.normalsOffset},
+                 {inputs.texture, md2TexCoordComponents, layout.texCoordsOffset}});
 }
 
 void Md2Model::drawDepth(GLuint program) {
     if (vertices == nullptr || triangles == nullptr) return;
 
-    glUniformMatrix4fv(glGetUniformLocation(program, "model"), 1, GL_FALSE, glm::value_ptr(modelMatrix));
+    const ModelInputs& inputs = inputsOf(program);
+    glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
     const Md2CornerLayout layout = md2CornerLayout(header.numTriangles);
-    std::vector<float> positions(layout.cornerCount * md2PositionComponents);
-    buildMd2CornerPositions(vertices, triangles, header.numTriangles, scale, positions.data());
-    drawCorners(positions, layout.cornerCount,
-                {{glGetAttribLocation(program, "vertex"), md2PositionComponents, 0}});
+    const std::size_t floatCount = layout.cornerCount * md2PositionComponents;
+    float* positions = cornerScratch(floatCount);
+    buildMd2CornerPositions(vertices, triangles, header.numTriangles, scale, positions);
+    drawCorners(positions, floatCount, layout.cornerCount, {{inputs.vertex, md2PositionComponents, 0}});
+}
+
+void Md2Model::forgetProgram(GLuint program) {
+    std::vector<ModelInputs>& known = knownPrograms();
+    for (auto it = known.begin(); it != known.end(); ++it) {
+        if (it->program == program) {
+            known.erase(it);
+            return;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "board/Token.h"
+#include "md2/Md2Model.h"
 #include "platform/Glfw2.h"
 #include "resources/ResourceManager.h"
 #include "scene/ViewGeometry.h"
@@ -32,6 +33,7 @@ Camera::Camera() {
 Camera::~Camera() {
     // The shared "toon_shader" program goes with the camera: it is destroyed
     // last among the objects that draw with it.
+    Md2Model::forgetProgram(program);
     glDeleteProgram(program);
     theCamera = nullptr;
 }

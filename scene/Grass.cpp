@@ -26,6 +26,7 @@ Grass::Grass() {
 }
 
 Grass::~Grass() {
+    Md2Model::forgetProgram(ownProgram);
     glDeleteProgram(ownProgram);
     model.release();
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,14 @@
 namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The text of every dump this process has written, by path. A model shared
+// by hundreds of squares is loaded as often; its dump is written once, and
+// again only when its text changes or the file is gone.
+std::map<std::string, std::string>& writtenDumps() {
+    static std::map<std::string, std::string> written;
+    return written;
+}
 
 }  // namespace
 
@@ -88,14 +97,16 @@ void Md2Model::allocateVertices() {
 void Md2Model::writeHeaderLog(const char* modelPath) const {
     const std::string dumpPath = md2HeaderLogPath(modelPath);
     if (dumpPath.empty()) return;
-    // A model shared by many squares has its dump rewritten at every load.
+    const std::string text = md2HeaderLogText(modelPath, header, frames);
+    struct stat existing {};
+    const auto known = writtenDumps().find(dumpPath);
+    if (known != writtenDumps().end() && known->second == text && stat(dumpPath.c_str(), &existing) == 0) return;
     // Truncating a file frees its blocks, which costs milliseconds on some
     // file systems; overwriting in place and cutting only what is left over
     // gives the same file at a fraction of the cost.
     File dump(std::fopen(dumpPath.c_str(), "r+"), std::fclose);
     if (!dump) dump.reset(std::fopen(dumpPath.c_str(), "w"));
     if (!dump) return;
-    const std::string text = md2HeaderLogText(modelPath, header, frames);
     std::fwrite(text.data(), 1, text.size(), dump.get());
     std::fflush(dump.get());
     const off_t length = static_cast<off_t>(text.size());
@@ -104,6 +115,7 @@ void Md2Model::writeHeaderLog(const char* modelPath) const {
         // Like a dump that cannot be opened, one that cannot be cut is let be.
         [[maybe_unused]] const int cut = ftruncate(fileno(dump.get()), length);
     }
+    if (!std::ferror(dump.get())) writtenDumps()[dumpPath] = text;
 }
 
 void Md2Model::release() {

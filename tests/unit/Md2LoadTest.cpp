@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -234,6 +236,42 @@ TEST(Md2HeaderDump, WrittenNextToTheModelLineByLine) {
     const std::string text = readFileBytes(dir.path() + "/models//cube//square.log");
     EXPECT_EQ(linesOf(text), expected);
     EXPECT_EQ(text.back(), '\n');
+}
+
+// A model loaded by hundreds of squares writes its dump once: a second load
+// with the same text leaves the file alone, while a dump that is gone, or a
+// model whose header changed, is written again.
+TEST(Md2HeaderDump, WrittenOncePerRunUnlessChangedOrGone) {
+    TempDir dir;
+    const std::string modelPath = dir.write("shared.md2", md2SquareFixture().bytes());
+    const std::string dumpPath = dir.file("shared.log");
+    Md2Model model;
+    ASSERT_EQ(model.loadModelData(modelPath.c_str(), Md2HeaderDump::write), 0);
+    model.release();
+    const std::string first = readFileBytes(dumpPath);
+    ASSERT_FALSE(first.empty());
+
+    // Marked old: a rewrite would make it new again.
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    std::filesystem::last_write_time(dumpPath, longAgo);
+    ASSERT_EQ(model.loadModelData(modelPath.c_str(), Md2HeaderDump::write), 0);
+    model.release();
+    EXPECT_EQ(std::filesystem::last_write_time(dumpPath), longAgo) << "the same dump was written again";
+    EXPECT_EQ(readFileBytes(dumpPath), first);
+
+    std::filesystem::remove(dumpPath);
+    ASSERT_EQ(model.loadModelData(modelPath.c_str(), Md2HeaderDump::write), 0);
+    model.release();
+    EXPECT_EQ(readFileBytes(dumpPath), first) << "a dump that is gone comes back";
+
+    Md2Fixture threeFrames = md2SquareFixture();
+    threeFrames.frames.push_back(threeFrames.frames[0]);
+    dir.write("shared.md2", threeFrames.bytes());
+    ASSERT_EQ(model.loadModelData(modelPath.c_str(), Md2HeaderDump::write), 0);
+    model.release();
+    const std::string changed = readFileBytes(dumpPath);
+    EXPECT_NE(changed, first);
+    EXPECT_NE(changed.find("numFrames       : 3\n"), std::string::npos) << changed;
 }
 
 TEST(Md2HeaderDump, OnlyForPathsThatFitTheNameRule) {

@@ -5,8 +5,12 @@
 // with nothing drawn (bind the shadow framebuffer, clear depth, bind the
 // window, clear, poll, swap). The report is the median over the rounds of
 // the game's time per frame as a ratio to the floor's, with frames per
-// second and CPU milliseconds per frame beside it. Also prints the start-up
-// time to the first frame with the whole level pack.
+// second and CPU milliseconds per frame beside it. The same rounds also time
+// the frame with its main pass drawn as it was first drawn (one program,
+// blending throughout, the world sphere in the middle), so the economical
+// pass is measured against it side by side. Also prints the start-up time
+// to the first frame with the whole level pack and the heap allocations a
+// frame makes on the main thread (the driver's included).
 //
 // Usage: FrameBench [DATADIR] [--frames N] [--rounds R]
 
@@ -24,6 +28,36 @@
 
 #include "app/Application.h"
 #include "platform/Glfw2.h"
+
+namespace {
+
+// Counted by the allocation functions below while set, on this thread only:
+// the rasterizer's own threads allocate on their own schedule.
+thread_local bool countingAllocations = false;
+std::size_t allocationsCounted = 0;
+
+}  // namespace
+
+// Every allocation of the process passes through these, the C++ runtime's
+// operator new and the GL driver's included.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* block, std::size_t size);
+
+extern "C" void* malloc(std::size_t size) {
+    if (countingAllocations) ++allocationsCounted;
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+    if (countingAllocations) ++allocationsCounted;
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* block, std::size_t size) {
+    if (countingAllocations) ++allocationsCounted;
+    return __libc_realloc(block, size);
+}
 
 namespace {
 
@@ -110,19 +144,31 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::vector<double> ratios, gameWall, gameCpu, floorWall, floorCpu;
+    std::vector<double> ratios, gameWall, gameCpu, floorWall, floorCpu, againstDesigned;
     for (int round = 0; round < rounds; ++round) {
         const Cost game = perFrame(frames, [&] {
             application->update();
             application->render();
         });
         const Cost floor = perFrame(frames, [&] { floorFrame(*application); });
+        application->economicalMainPass = false;
+        const Cost designed = perFrame(frames, [&] {
+            application->update();
+            application->render();
+        });
+        application->economicalMainPass = true;
         ratios.push_back(game.wallMs / floor.wallMs);
+        againstDesigned.push_back(game.wallMs / designed.wallMs);
         gameWall.push_back(game.wallMs);
         gameCpu.push_back(game.cpuMs);
         floorWall.push_back(floor.wallMs);
         floorCpu.push_back(floor.cpuMs);
     }
+
+    // Frames past the first few, once every cache has what it keeps.
+    countingAllocations = true;
+    measureGameFrames(*application, frames);
+    countingAllocations = false;
     delete application;
 
     std::printf("start-up to first frame: %.0f ms (whole level pack)\n", startupMs);
@@ -131,5 +177,10 @@ int main(int argc, char** argv) {
     std::printf("floor frame: %.2f ms wall (%.0f fps), %.2f ms CPU\n", median(floorWall),
                 1000.0 / median(floorWall), median(floorCpu));
     std::printf("game / floor: %.2f (median of %d rounds of %d frames)\n", median(ratios), rounds, frames);
+    std::printf("game / first design's main pass: %.2f (median of the same rounds; per round:", median(againstDesigned));
+    for (double ratio : againstDesigned) std::printf(" %.2f", ratio);
+    std::printf(")\n");
+    std::printf("heap allocations per frame on the main thread: %.1f\n",
+                static_cast<double>(allocationsCounted) / frames);
     return 0;
 }

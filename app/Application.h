@@ -17,6 +17,7 @@
 
 #include "hud/HudOverlay.h"
 #include "md2/Md2Model.h"
+#include "scene/ViewGeometry.h"
 
 class Bird;
 class Camera;
@@ -74,8 +75,8 @@ public:
     GameSession* session = nullptr;
     HudOverlay hudOverlay;
 
-    static constexpr int windowWidth = 1024;
-    static constexpr int windowHeight = 768;
+    static constexpr int windowWidth = viewGeometry::windowWidth;
+    static constexpr int windowHeight = viewGeometry::windowHeight;
     static constexpr int shadowMapSize = 1024;
 
 private:

@@ -17,9 +17,28 @@ struct BlockState {
     int moves = 0;
 };
 
+// The state of a block: anything with cubeA, cubeB, material and moves, as
+// the Token and the rule player have.
+template <class Block>
+BlockState stateOf(const Block& block) {
+    return {block.cubeA, block.cubeB, block.material, block.moves};
+}
+
 class MoveHistory {
 public:
     void recordRoll(const BlockState& before);
+    // Puts the block back as it stood before the last roll; false, and the
+    // block untouched, when there is nothing to undo.
+    template <class Block>
+    bool undoInto(Block& block) {
+        const std::optional<BlockState> before = undo();
+        if (!before) return false;
+        block.cubeA = before->cubeA;
+        block.cubeB = before->cubeB;
+        block.material = before->material;
+        block.moves = before->moves;
+        return true;
+    }
     // The state before the last roll, taken out of the history; nullopt when
     // there is nothing to undo.
     std::optional<BlockState> undo();

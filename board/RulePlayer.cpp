@@ -11,7 +11,7 @@ MoveReport RulePlayer::move(RollDirection direction) {
     const RollResult roll = rollOnce(board(), cubeA, cubeB, material, direction);
     if (!roll.accepted) return report;
     report.accepted = true;
-    history.recordRoll({cubeA, cubeB, material, moves});
+    history.recordRoll(stateOf(*this));
     cubeA = roll.cubeA;
     cubeB = roll.cubeB;
     material = roll.material;
@@ -31,13 +31,7 @@ MoveReport RulePlayer::move(RollDirection direction) {
 }
 
 bool RulePlayer::undo() {
-    const std::optional<BlockState> before = history.undo();
-    if (!before) return false;
-    cubeA = before->cubeA;
-    cubeB = before->cubeB;
-    material = before->material;
-    moves = before->moves;
-    return true;
+    return history.undoInto(*this);
 }
 
 void RulePlayer::restart() {

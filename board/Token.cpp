@@ -75,13 +75,7 @@ bool Token::acceptsInput() const {
 }
 
 bool Token::undo() {
-    if (!acceptsInput()) return false;
-    const std::optional<BlockState> before = history.undo();
-    if (!before) return false;
-    cubeA = before->cubeA;
-    cubeB = before->cubeB;
-    material = before->material;
-    moves = before->moves;
+    if (!acceptsInput() || !history.undoInto(*this)) return false;
     wearMaterialTexture();
     placeModelsOnCells();
     report(TokenEventType::Undone);
@@ -90,40 +84,42 @@ bool Token::undo() {
 
 void Token::restartBoard() {
     if (!acceptsInput()) return;
-    placeOnLevel(level);
-    history.clear();
-    moves = 0;
+    startAfresh(level);
     report(TokenEventType::Restarted, RestartCause::Key);
 }
 
 void Token::enterBoard(std::size_t index) {
     if (!acceptsInput() || index >= levels->levels.size()) return;
     levels->index = index;
-    placeOnLevel(levels->current());
-    history.clear();
-    moves = 0;
+    startAfresh(levels->current());
     report(TokenEventType::BoardEntered);
 }
 
+void Token::startAfresh(Level* newLevel) {
+    placeOnLevel(newLevel);
+    history.clear();
+    moves = 0;
+}
+
 void Token::moveLeft() {
-    requestMove(RollDirection::Left);
+    move(RollDirection::Left);
 }
 
 void Token::moveRight() {
-    requestMove(RollDirection::Right);
+    move(RollDirection::Right);
 }
 
 void Token::moveUp() {
-    requestMove(RollDirection::Up);
+    move(RollDirection::Up);
 }
 
 void Token::moveDown() {
-    requestMove(RollDirection::Down);
+    move(RollDirection::Down);
 }
 
-void Token::requestMove(RollDirection direction) {
-    if (!acceptsInput()) return;
-    const BlockState before{cubeA, cubeB, material, moves};
+void Token::move(RollDirection direction) {
+    if (!acceptsInput() || !isRollDirection(direction)) return;
+    const BlockState before = stateOf(*this);
     const CubePair proposal = proposeMove(cubeA, cubeB, direction);
     if (!tryMove(proposal.a, proposal.b)) {
         report(TokenEventType::MoveRefused);
@@ -198,9 +194,7 @@ void Token::endRoll() {
     if (endsOnGoal(cubeA, cubeB, level->goal)) {
         report(TokenEventType::GoalReached);
         std::this_thread::sleep_for(goalPause);
-        placeOnLevel(levels->next());
-        history.clear();
-        moves = 0;
+        startAfresh(levels->next());
         heldAfterGoalPause = true;
         report(TokenEventType::BoardEntered);
     }

@@ -39,6 +39,8 @@ public:
     void moveRight();
     void moveUp();
     void moveDown();
+    // The same four by direction, for tools and tests that play move letters.
+    void move(RollDirection direction);
 
     // The player's other keys; like the moves, they act only while the
     // block stands still. Undo takes back the last roll on this board (also
@@ -98,8 +100,9 @@ public:
 
 private:
     Token();
-    void requestMove(RollDirection direction);
     void endRoll();
+    // On the level's start with no moves and nothing to undo.
+    void startAfresh(Level* newLevel);
     void wearMaterialTexture();
     void report(TokenEventType type, RestartCause cause = RestartCause::Key) const;
     // Each cube's matrix: baseTransform, then the translation to its centre.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
 #include "resources/TgaImage.h"
+#include "resources/WholeFile.h"
 
 namespace {
 
@@ -199,14 +199,14 @@ std::optional<FontAtlas> parseFontMetrics(std::string_view text, std::string* er
 }
 
 std::optional<FontAtlas> readFontMetrics(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return refuse(error, "cannot open file");
-    std::string text(maxFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) return refuse(error, "cannot read file");
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > maxFileBytes) return refuse(error, "larger than 64 KiB");
-    return parseFontMetrics(text, error);
+    const WholeFile file = readWholeFile(path, maxFileBytes);
+    switch (file.outcome) {
+        case WholeFile::Outcome::Missing: return refuse(error, "cannot open file");
+        case WholeFile::Outcome::Unreadable: return refuse(error, "cannot read file: " + file.error);
+        case WholeFile::Outcome::TooLarge: return refuse(error, "larger than 64 KiB");
+        case WholeFile::Outcome::Read: break;
+    }
+    return parseFontMetrics(file.bytes, error);
 }
 
 std::string formatFontMetrics(const FontAtlas& font) {

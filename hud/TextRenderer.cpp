@@ -1,8 +1,5 @@
 #include "hud/TextRenderer.h"
 
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "progress/WholeFile.h"
+#include "resources/WholeFile.h"
 
 namespace {
 

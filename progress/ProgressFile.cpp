@@ -5,7 +5,7 @@
 
 #include "board/TextLines.h"
 #include "progress/AtomicWrite.h"
-#include "progress/WholeFile.h"
+#include "resources/WholeFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Where the progress file lives, after the XDG base directory spec:
+// Where the progress file lives, after freedesktop.org's XDG base directory rules:
 // $XDG_DATA_HOME/tumbleford/progress, or $HOME/.local/share/tumbleford/progress
-// when XDG_DATA_HOME is unset, empty or relative (the spec says to ignore a
+// when XDG_DATA_HOME is unset, empty or relative (those rules say to ignore a
 // relative one). HOME must be absolute too: the game runs from its data
 // folder, and a relative path would scatter progress over working folders.
 

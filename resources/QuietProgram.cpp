@@ -1,19 +1,15 @@
 #include "resources/QuietProgram.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
+
+#include "resources/WholeFile.h"
 
 namespace {
 
 constexpr GLuint fragColorOutput = 0;
 
-std::optional<std::string> readText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
+// Far more than any shader of the game holds.
+constexpr std::size_t maxShaderBytes = 1 << 20;
 
 // The first line of a driver's log with text on it: enough to say why in one console line.
 template <typename GetValue, typename GetLog>
@@ -38,12 +34,12 @@ std::string firstLogLine(GLuint object, GetValue getValue, GetLog getLog) {
 
 // The compiled shader, or 0 with *reason set.
 GLuint compileShader(GLenum kind, const std::string& path, std::string* reason) {
-    const std::optional<std::string> source = readText(path);
-    if (!source) {
+    const WholeFile source = readWholeFile(path, maxShaderBytes);
+    if (source.outcome != WholeFile::Outcome::Read) {
         *reason = "cannot read " + path;
         return 0;
     }
-    const GLchar* text = source->c_str();
+    const GLchar* text = source.bytes.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);

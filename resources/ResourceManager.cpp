@@ -1,25 +1,19 @@
 #include "resources/ResourceManager.h"
 
-#include <cstdio>
-#include <memory>
+#include <limits>
 #include <vector>
 
 #include "board/LevelList.h"
 #include "resources/Console.h"
 #include "resources/TgaImage.h"
+#include "resources/WholeFile.h"
 
 namespace {
 
-// The whole file, or an empty string when it cannot be opened: the driver
+// The whole file, or an empty string when it cannot be read: the driver
 // then reports the empty shader itself.
-std::string readWholeFile(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"), std::fclose);
-    std::string text;
-    if (!file) return text;
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
-    return text;
+std::string readShaderSource(const std::string& path) {
+    return readWholeFile(path, std::numeric_limits<std::size_t>::max()).bytes;
 }
 
 // An info log up to its first NUL; an empty log gives an empty string.
@@ -34,7 +28,7 @@ std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
 }
 
 GLuint compileShader(GLenum kind, const std::string& path, const char* label) {
-    const std::string source = readWholeFile(path);
+    const std::string source = readShaderSource(path);
     const GLchar* text = source.c_str();
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);

@@ -51,12 +51,7 @@ bool rollHalfway(Application& application) {
     for (RollDirection direction : allDirections) {
         token->enterBoard(token->levels->index);
         settle(application);
-        switch (direction) {
-            case RollDirection::Left: token->moveLeft(); break;
-            case RollDirection::Right: token->moveRight(); break;
-            case RollDirection::Up: token->moveUp(); break;
-            case RollDirection::Down: token->moveDown(); break;
-        }
+        token->move(direction);
         if (token->rolling) {
             application.advance(token->rollDuration / 2.0);
             return true;
@@ -73,7 +68,8 @@ struct ScreenBox {
 };
 
 std::vector<ScreenBox> seeThroughTilesOnScreen(const Application& application) {
-    constexpr float halfCell = 2.0f;
+    constexpr float cell = BlockGeometry::cellWidth;
+    constexpr float halfCell = cell / 2.0f;
     constexpr float slabDepth = 0.5f;
     constexpr float spare = 1.0f;
     std::vector<ScreenBox> boxes;
@@ -83,8 +79,8 @@ std::vector<ScreenBox> seeThroughTilesOnScreen(const Application& application) {
             if (!level.grid[x][z]->seeThroughTile) continue;
             ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
             for (int corner = 0; corner < 8; ++corner) {
-                const glm::vec3 world(4.0f * x + ((corner & 1) ? halfCell : -halfCell), (corner & 2) ? 0.0f : -slabDepth,
-                                      4.0f * z + ((corner & 4) ? halfCell : -halfCell));
+                const glm::vec3 world(cell * x + ((corner & 1) ? halfCell : -halfCell), (corner & 2) ? 0.0f : -slabDepth,
+                                      cell * z + ((corner & 4) ? halfCell : -halfCell));
                 const viewGeometry::ScreenPoint seen = viewGeometry::project(application.camera->view, world);
                 box = {std::min(box.left, seen.x), std::min(box.top, seen.y), std::max(box.right, seen.x),
                        std::max(box.bottom, seen.y)};

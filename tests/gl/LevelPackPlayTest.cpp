@@ -12,17 +12,6 @@
 
 namespace {
 
-// What the token stands on, as the solver's plain board.
-BoardLayout layoutOf(const Level& level) {
-    BoardLayout board;
-    for (int x = 0; x < level.sizeX; ++x) {
-        for (int z = 0; z < level.sizeZ; ++z) board.setSquareType(x, z, level.typeAt(x, z));
-    }
-    board.start = level.start;
-    board.goal = level.goal;
-    return board;
-}
-
 int arrowKey(char letter) {
     switch (letter) {
         case 'L': return GLFW_KEY_LEFT;
@@ -43,7 +32,7 @@ TEST(LevelPackPlay, SolverPathsThroughTheKeysFinishEveryLevel) {
     token->setLevelList(levels);
 
     std::vector<BoardLayout> boards;
-    for (Level* level : levels->levels) boards.push_back(layoutOf(*level));
+    for (Level* level : levels->levels) boards.push_back(level->layout());
     std::vector<const BoardLayout*> boardPointers;
     for (const BoardLayout& board : boards) boardPointers.push_back(&board);
     RulePlayer rules(boardPointers);

@@ -130,6 +130,23 @@ glm::mat4 alwaysLit() {
     return matrix;
 }
 
+// The toon program made current, fully lit, with the light straight in
+// front at z = 10, no direct light, and the given ambient and highlight
+// colours (grey levels).
+GLuint useToonShader(const glm::mat4& view, const glm::mat4& perspective, float ambient, float specular) {
+    const GLuint program = ResourceManager::instance().program("toon_shader");
+    glUseProgram(program);
+    setUniform(program, "view", view);
+    setUniform(program, "perspective", perspective);
+    setUniform(program, "tex_mat", alwaysLit());
+    glUniform3f(glGetUniformLocation(program, "light_position"), 0.0f, 0.0f, 10.0f);
+    glUniform4f(glGetUniformLocation(program, "ambient_color"), ambient, ambient, ambient, 1.0f);
+    glUniform4f(glGetUniformLocation(program, "light_color"), 0.0f, 0.0f, 0.0f, 1.0f);
+    glUniform4f(glGetUniformLocation(program, "specular_color"), specular, specular, specular, 1.0f);
+    glActiveTexture(GL_TEXTURE0);
+    return program;
+}
+
 void drainErrors() {
     while (glGetError() != GL_NO_ERROR) {
     }
@@ -167,17 +184,8 @@ const Pixel blue{0, 0, 255};
 const Pixel clearGreen{0, 255, 0};
 
 TEST_F(Md2Draw, ToonShaderPutsTheSkinOnTheExpectedPixels) {
-    const GLuint program = ResourceManager::instance().program("toon_shader");
-    glUseProgram(program);
-    setUniform(program, "view", glm::mat4(1.0f));
-    setUniform(program, "perspective", glm::mat4(1.0f));
-    setUniform(program, "tex_mat", alwaysLit());
-    glUniform3f(glGetUniformLocation(program, "light_position"), 0.0f, 0.0f, 10.0f);
     // Ambient white alone: the fragment is the texel.
-    glUniform4f(glGetUniformLocation(program, "ambient_color"), 1.0f, 1.0f, 1.0f, 1.0f);
-    glUniform4f(glGetUniformLocation(program, "light_color"), 0.0f, 0.0f, 0.0f, 1.0f);
-    glUniform4f(glGetUniformLocation(program, "specular_color"), 0.0f, 0.0f, 0.0f, 1.0f);
-    glActiveTexture(GL_TEXTURE0);
+    const GLuint program = useToonShader(glm::mat4(1.0f), glm::mat4(1.0f), 1.0f, 0.0f);
 
     model.draw(program);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -206,17 +214,9 @@ TEST_F(Md2Draw, ToonShaderPutsTheSkinOnTheExpectedPixels) {
 // straight in front of each square's centre, where both squares' normals
 // point at them.
 TEST_F(Md2Draw, ToonHighlightShinesOnBentSurfacesOnly) {
-    const GLuint program = ResourceManager::instance().program("toon_shader");
-    glUseProgram(program);
-    setUniform(program, "view", glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -10.0f)));
-    setUniform(program, "perspective", glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, 1.0f, 20.0f));
-    setUniform(program, "tex_mat", alwaysLit());
-    glUniform3f(glGetUniformLocation(program, "light_position"), 0.0f, 0.0f, 10.0f);
     // The red skin under ambient light alone: any green is the highlight's.
-    glUniform4f(glGetUniformLocation(program, "ambient_color"), 0.25f, 0.25f, 0.25f, 1.0f);
-    glUniform4f(glGetUniformLocation(program, "light_color"), 0.0f, 0.0f, 0.0f, 1.0f);
-    glUniform4f(glGetUniformLocation(program, "specular_color"), 1.0f, 1.0f, 1.0f, 1.0f);
-    glActiveTexture(GL_TEXTURE0);
+    const GLuint program = useToonShader(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -10.0f)),
+                                         glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, 1.0f, 20.0f), 0.25f, 1.0f);
 
     struct Case {
         const char* name;

@@ -26,15 +26,6 @@ bool nearlyEqual(const glm::mat4& a, const glm::mat4& b) {
     return true;
 }
 
-void move(Token* token, RollDirection direction) {
-    switch (direction) {
-        case RollDirection::Left: token->moveLeft(); break;
-        case RollDirection::Right: token->moveRight(); break;
-        case RollDirection::Up: token->moveUp(); break;
-        case RollDirection::Down: token->moveDown(); break;
-    }
-}
-
 const std::vector<std::string> field = {
     "#####",
     "#####",
@@ -50,7 +41,7 @@ TEST(Token, OneLongFrameTurnsEachCubeByExactlyNinetyDegrees) {
     Token* token = borrowed.token;
     for (RollDirection direction : allDirections) {
         token->placeOnLevel(token->levels->current());
-        move(token, direction);
+        token->move(direction);
         ASSERT_TRUE(token->rolling) << moveLetter(direction);
         const CubeCell targetA = token->targetA;
         const CubeCell targetB = token->targetB;
@@ -112,7 +103,7 @@ TEST(Token, RefusedMovesKeepTargetsTextureAndPlace) {
     token->targetB = {7, 7, high};
     const GLuint texture = token->modelA.texture;
     for (RollDirection direction : {RollDirection::Left, RollDirection::Up, RollDirection::Right}) {
-        move(token, direction);
+        token->move(direction);
         EXPECT_FALSE(token->rolling) << moveLetter(direction);
         EXPECT_EQ(token->targetA, (CubeCell{7, 7, low}));
         EXPECT_EQ(token->targetB, (CubeCell{7, 7, high}));
@@ -155,7 +146,7 @@ TEST(Token, ScenariosEndInTheExpectedState) {
         BorrowedToken borrowed(boards);
         Token* token = borrowed.token;
         for (char letter : s.moves) {
-            move(token, *directionFromLetter(letter));
+            token->move(*directionFromLetter(letter));
             finishRoll(token);
         }
         EXPECT_EQ(token->levels->index, s.levelIndex) << s.name;
@@ -188,7 +179,7 @@ TEST(Token, WithAnEmptyLevelListMovesAreIgnored) {
     BorrowedToken borrowed({});
     Token* token = borrowed.token;
     EXPECT_EQ(token->level, nullptr);
-    for (RollDirection direction : allDirections) move(token, direction);
+    for (RollDirection direction : allDirections) token->move(direction);
     EXPECT_FALSE(token->rolling);
     token->update(0.5);
 }

@@ -25,13 +25,7 @@ play_first_board() {
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     wait_for_picture "$window" "$work/shot.xwd" "$work/board1.png" "$work/board2.png" ||
         fail "the game did not show the first board"
-    moves=$path
-    while [ -n "$moves" ]; do
-        rest=${moves#?}
-        xdotool key "$(key_for "${moves%"$rest"}")"
-        moves=$rest
-        sleep 0.4
-    done
+    play_moves "$path"
     # The goal's pause, then the glide to the second board.
     wait_for_picture "$window" "$work/shot.xwd" "$work/board2.png" "$work/board1.png" 10 ||
         fail "solving the first board did not bring up the second"

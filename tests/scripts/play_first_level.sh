@@ -36,15 +36,7 @@ for override in "" 3.0; do
     wait_for_picture "$window" "$work/before.xwd" "$work/level0.png" "$work/level1.png" ||
         fail "the game did not show the first board (override '$override')"
 
-    # Each roll lasts 0.2 s and keys pressed during a roll are dropped.
-    moves=$path
-    while [ -n "$moves" ]; do
-        rest=${moves#?}
-        move=${moves%"$rest"}
-        moves=$rest
-        xdotool key "$(key_for "$move")"
-        sleep 0.4
-    done
+    play_moves "$path"
     # The goal pauses for half a second, the camera then glides for 0.2 s.
     sleep 1.5
     xwd -silent -id "$window" >"$work/after.xwd"

@@ -86,6 +86,18 @@ key_for() {
     esac
 }
 
+# play_moves PATH: the level tool's move letters as key presses, one roll at
+# a time: a roll lasts 0.2 s and keys pressed during a roll are dropped.
+play_moves() {
+    moves=$1
+    while [ -n "$moves" ]; do
+        rest=${moves#?}
+        xdotool key "$(key_for "${moves%"$rest"}")"
+        moves=$rest
+        sleep 0.4
+    done
+}
+
 # wait_for_picture WINDOW SHOT PICTURE OTHER [SECONDS]: screenshots WINDOW
 # into SHOT until the picture is closer to PICTURE than to OTHER, for up to
 # SECONDS (30 by default): the window shows before the game's first frame.

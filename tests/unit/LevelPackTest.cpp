@@ -60,7 +60,9 @@ TEST(LevelPack, EveryLevelIsSolvableAndEachIsHarderThanTheOneBefore) {
         const Solution solution = solveLevel(level.board);
         ASSERT_TRUE(solution.solvable) << level.path;
         EXPECT_GT(solution.moves, previous) << level.path;
-        if (previous == 0) EXPECT_LE(solution.moves, easiestAtMost) << level.path;
+        if (previous == 0) {
+            EXPECT_LE(solution.moves, easiestAtMost) << level.path;
+        }
         previous = solution.moves;
     }
     EXPECT_GE(previous, hardestAtLeast);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "scene/BoardFraming.h"
 #include "tools/assets/Models.h"
 #include "tools/assets/Noise.h"
 #include "tools/assets/Surface.h"
@@ -19,8 +20,10 @@ const ModelPlacement flagPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 60.0f, 0.1f};
 
 constexpr int frameCount = 16;  // one wave every 1.6 seconds at ten frames per second
 
-// World units: about as tall as an upright token (8 units).
-constexpr float poleHeight = 7.8f;
+// World units: about as tall as an upright token (8 units). The finial's
+// top is the flag's highest point, which the level tool frames.
+constexpr float finialHeight = 0.5f;
+constexpr float poleHeight = goalFlagTop - finialHeight;
 constexpr float poleRadius = 0.13f;
 constexpr float clothLength = 4.0f;
 constexpr float clothHeight = 2.6f;
@@ -48,7 +51,7 @@ Mesh flagAt(float phase) {
     addLathe(mesh, {{0.0f, 0.0f}, {0.4f, 0.0f}, {0.4f, 0.12f}, {poleRadius, 0.2f}}, 10, brassSkin);
     addLathe(mesh, {{poleRadius, 0.15f}, {poleRadius, poleHeight}}, 8, poleSkin);
     addLathe(mesh, {{0.0f, poleHeight - 0.05f}, {0.2f, poleHeight + 0.1f}, {0.24f, poleHeight + 0.25f},
-                    {0.16f, poleHeight + 0.42f}, {0.0f, poleHeight + 0.5f}},
+                    {0.16f, poleHeight + 0.42f}, {0.0f, goalFlagTop}},
              8, brassSkin);
 
     // The cloth's two sides: the front faces +z, towards the camera (the

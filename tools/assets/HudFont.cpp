@@ -1,10 +1,11 @@
 #include "tools/assets/HudFont.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "resources/WholeFile.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -16,13 +17,12 @@ namespace {
 constexpr int atlasWidth = 256;
 
 std::vector<std::uint8_t> readPackageFile(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.is_open() || bytes.empty()) {
+    const WholeFile file = readWholeFile(path, std::numeric_limits<std::size_t>::max());
+    if (file.outcome != WholeFile::Outcome::Read || file.bytes.empty()) {
         throw std::runtime_error(std::string("cannot read ") + path + "; install the Debian package " +
                                  hudFontPackage);
     }
-    return bytes;
+    return std::vector<std::uint8_t>(file.bytes.begin(), file.bytes.end());
 }
 
 // A glyph's coverage, row by row from the top, and where it goes.

@@ -70,15 +70,9 @@ void settle(Application& application) {
     } while ((application.token->rolling || !cameraCaughtUp(application)) && ++frame < maxSettleFrames);
 }
 
+// The letter is one of L R U D: the command line was checked.
 void play(Application& application, char move) {
-    Token* token = application.token;
-    switch (move) {
-        case 'L': token->moveLeft(); break;
-        case 'R': token->moveRight(); break;
-        case 'U': token->moveUp(); break;
-        case 'D': token->moveDown(); break;
-        default: break;
-    }
+    application.token->move(*directionFromLetter(move));
     settle(application);
 }
 

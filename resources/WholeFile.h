@@ -1,8 +1,9 @@
 #pragma once
-// A file read whole into memory. The progress code must tell a missing file
-// (a first run) from one it may not read, and must never hold more of a file
-// than it is prepared to, so the outcome says which and the read stops one
-// byte past the limit.
+// A file read whole into memory, for every reader that wants the bytes at
+// once. Callers may need to tell a missing file (the progress file on a
+// first run) from one they may not read, and must never hold more of a file
+// than they are prepared to, so the outcome says which and the read stops
+// one byte past the limit.
 
 #include <cstddef>
 #include <string>

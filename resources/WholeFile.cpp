@@ -1,4 +1,4 @@
-#include "progress/WholeFile.h"
+#include "resources/WholeFile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,69 +1,55 @@
 #include "board/Level.h"
 
+#include <algorithm>
+
 #include "board/Square.h"
 
-// Built row by row, x outer and z inner; every pass visits them in the same
-// order.
-Level::Level() : grid(static_cast<std::size_t>(sizeX)) {
-    for (int x = 0; x < sizeX; ++x) {
-        grid[x].reserve(static_cast<std::size_t>(sizeZ));
-        for (int z = 0; z < sizeZ; ++z) grid[x].push_back(new Square(x, z));
-    }
+namespace {
+
+bool beforeInGrid(const std::unique_ptr<Square>& square, GridCell cell) {
+    return square->gridX != cell.x ? square->gridX < cell.x : square->gridZ < cell.z;
 }
 
-Level::~Level() {
-    for (std::vector<Square*>& row : grid) {
-        for (Square* square : row) delete square;
-    }
-}
+}  // namespace
+
+Level::Level() = default;
+
+Level::~Level() = default;
 
 void Level::setSquareType(int x, int z, int type) {
-    if (x < 0 || x >= sizeX || z < 0 || z >= sizeZ) return;
-    noteStartOrGoal(start, goal, x, z, type);
-    grid[x][z]->setType(type);
-}
-
-int Level::typeAt(int x, int z) const {
-    if (x < 0 || x >= sizeX || z < 0 || z >= sizeZ) return SquareType::Empty;
-    return grid[x][z]->type;
-}
-
-BoardLayout Level::layout() const {
-    BoardLayout board;
-    for (int x = 0; x < sizeX; ++x) {
-        for (int z = 0; z < sizeZ; ++z) board.setSquareType(x, z, typeAt(x, z));
+    if (!isOnGrid(x, z)) return;
+    board.setSquareType(x, z, type);
+    const GridCell cell{x, z};
+    auto place = std::lower_bound(squares.begin(), squares.end(), cell, beforeInGrid);
+    if (place == squares.end() || (*place)->gridX != x || (*place)->gridZ != z) {
+        place = squares.insert(place, std::make_unique<Square>(x, z));
     }
-    board.start = start;
-    board.goal = goal;
-    return board;
+    (*place)->setType(type);
+}
+
+Square* Level::squareAt(int x, int z) const {
+    const GridCell cell{x, z};
+    const auto place = std::lower_bound(squares.begin(), squares.end(), cell, beforeInGrid);
+    if (place == squares.end() || (*place)->gridX != x || (*place)->gridZ != z) return nullptr;
+    return place->get();
 }
 
 void Level::update(double dt) {
-    for (std::vector<Square*>& row : grid) {
-        for (Square* square : row) square->update(dt);
-    }
+    for (const std::unique_ptr<Square>& square : squares) square->update(dt);
 }
 
 void Level::render() {
-    for (std::vector<Square*>& row : grid) {
-        for (Square* square : row) square->render();
-    }
+    for (const std::unique_ptr<Square>& square : squares) square->render();
 }
 
 void Level::renderOpaque() {
-    for (std::vector<Square*>& row : grid) {
-        for (Square* square : row) square->renderOpaque();
-    }
+    for (const std::unique_ptr<Square>& square : squares) square->renderOpaque();
 }
 
 void Level::renderSeeThrough() {
-    for (std::vector<Square*>& row : grid) {
-        for (Square* square : row) square->renderSeeThrough();
-    }
+    for (const std::unique_ptr<Square>& square : squares) square->renderSeeThrough();
 }
 
 void Level::renderDepth(GLuint depthProgram) {
-    for (std::vector<Square*>& row : grid) {
-        for (Square* square : row) square->renderDepth(depthProgram);
-    }
+    for (const std::unique_ptr<Square>& square : squares) square->renderDepth(depthProgram);
 }

@@ -1,12 +1,15 @@
 #pragma once
-// One board: a fixed sizeX x sizeZ grid of squares lying in the world's
-// y = 0 plane, grid[x][z] at world (4x, 0, 4z), plus its start and goal
-// cells. Every position holds a Square from construction on (all Empty at
-// first); the level owns them. start and goal are the last Start and Goal
-// squares set, (0, 0) until then, and are never cleared.
+// One board: a fixed 50 x 50 grid lying in the world's y = 0 plane, cell
+// (x, z) at world (4x, 0, 4z), plus its start and goal cells. The board's
+// type grid (the rules' own BoardLayout) answers every question about it;
+// a Square exists only for a cell that has been given a type, so a board
+// keeps its few dozen tiles rather than 2,500 mostly empty squares. start
+// and goal are the last Start and Goal cells set, (0, 0) until then, and are
+// never cleared.
 
 #include <GL/glew.h>
 
+#include <memory>
 #include <vector>
 
 #include "board/BoardLayout.h"
@@ -21,14 +24,19 @@ public:
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
-    // Coordinates outside the grid have no square and are ignored.
+    // Coordinates outside the grid are ignored.
     void setSquareType(int x, int z, int type);
     // Total: outside the grid reads as Empty.
-    int typeAt(int x, int z) const;
+    int typeAt(int x, int z) const { return board.typeAt(x, z); }
     // The board as the rules and the solver see it.
-    BoardLayout layout() const;
+    const BoardLayout& layout() const { return board; }
+    GridCell start() const { return board.start; }
+    GridCell goal() const { return board.goal; }
+    // The square of a cell that has been given a type; nullptr for any other.
+    Square* squareAt(int x, int z) const;
+
     void update(double dt);
-    // Every square whole, in grid order.
+    // Every square whole, in grid order (x outer, z inner).
     void render();
     // The main pass in two steps, each in grid order: the opaque parts of
     // every square, then (after the backdrop) the see-through tiles.
@@ -36,9 +44,8 @@ public:
     void renderSeeThrough();
     void renderDepth(GLuint depthProgram);
 
-    int sizeX = gridSize;
-    int sizeZ = gridSize;
-    std::vector<std::vector<Square*>> grid;  // grid[x][z]
-    GridCell start;
-    GridCell goal;
+private:
+    BoardLayout board;
+    // In grid order, which every pass draws in.
+    std::vector<std::unique_ptr<Square>> squares;
 };

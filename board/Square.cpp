@@ -45,7 +45,6 @@ Square::Square(int x, int z)
 
 Square::~Square() {
     extraModel.release();
-    tileModel.release();
 }
 
 void Square::setType(int newType) {

@@ -3,11 +3,12 @@
 // type code asks for. The square at grid (x, z) has its origin at world
 // (spacingX x, 0, spacingZ z). The type codes are SquareType's; a code
 // outside 0..6 is stored and reported but loads nothing. A square owns its
-// two models and releases them when it is destroyed.
+// extra model and releases it when it is destroyed; its tile shares its mesh.
 
 #include <GL/glew.h>
 
 #include "md2/Md2Model.h"
+#include "md2/Md2StaticModel.h"
 #include "scene/GameObject.h"
 
 class Square : public GameObject {
@@ -33,7 +34,8 @@ public:
     int spacingX = 4;
     int spacingZ = 4;
     int type = 0;
-    Md2Model tileModel;
+    // Shares its mesh with every other tile; loaded only for the drawn types.
+    Md2StaticModel tileModel;
     // The goal flag or the change model; loaded only for those two types.
     Md2Model extraModel;
     GLuint program;

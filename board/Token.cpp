@@ -40,8 +40,6 @@ Token::Token() : pivotOffsets(makePivotOffsets(cellWidth, cellDepth, cubeHeight)
 
 Token::~Token() {
     if (tokenSlot == this) tokenSlot = nullptr;
-    modelB.release();
-    modelA.release();
 }
 
 // An empty list leaves the token without a level, standing still: moves are
@@ -62,7 +60,7 @@ void Token::setLevelList(LevelList* list) {
 // left alone.
 void Token::placeOnLevel(Level* newLevel) {
     level = newLevel;
-    const CubePair pose = startPose(level->start);
+    const CubePair pose = startPose(level->start());
     cubeA = pose.a;
     cubeB = pose.b;
     material = TokenMaterial::Wood;
@@ -191,7 +189,7 @@ void Token::endRoll() {
     cubeB = targetB;
     rolling = false;
     report(TokenEventType::RollLanded);
-    if (endsOnGoal(cubeA, cubeB, level->goal)) {
+    if (endsOnGoal(cubeA, cubeB, level->goal())) {
         report(TokenEventType::GoalReached);
         std::this_thread::sleep_for(goalPause);
         startAfresh(levels->next());

@@ -16,7 +16,7 @@
 #include "board/MoveHistory.h"
 #include "board/TokenEvent.h"
 #include "board/TokenRules.h"
-#include "md2/Md2Model.h"
+#include "md2/Md2StaticModel.h"
 #include "scene/GameObject.h"
 
 class Level;
@@ -74,8 +74,9 @@ public:
     bool rolling = false;
     double rollRemaining = 0.0;
     double rollDuration = 0.2;
-    Md2Model modelA;
-    Md2Model modelB;
+    // The two cubes share one mesh; each keeps its own texture and matrix.
+    Md2StaticModel modelA;
+    Md2StaticModel modelB;
     static constexpr int cellWidth = BlockGeometry::cellWidth;
     static constexpr int cellDepth = BlockGeometry::cellDepth;
     static constexpr int cubeHeight = BlockGeometry::cubeHeight;

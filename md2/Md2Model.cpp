@@ -5,13 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "md2/Md2Animation.h"
 #include "md2/Md2HeaderLog.h"
+#include "md2/Md2Placement.h"
 #include "md2/Md2Pose.h"
 #include "resources/Console.h"
 
@@ -151,18 +151,14 @@ void Md2Model::setModelMatrix(glm::mat4 m) {
 }
 
 void Md2Model::rotate(float angle, glm::vec3 axis) {
-    modelMatrix = glm::rotate(modelMatrix, glm::radians(angle), axis);
+    modelMatrix = md2Rotated(modelMatrix, angle, axis);
 }
 
 void Md2Model::rotateAround(glm::vec3 pivot, float angle, glm::vec3 axis) {
-    modelMatrix = glm::translate(modelMatrix, pivot);
-    modelMatrix = glm::rotate(modelMatrix, glm::radians(angle), axis);
-    modelMatrix = glm::translate(modelMatrix, -pivot);
+    modelMatrix = md2RotatedAround(modelMatrix, pivot, angle, axis);
 }
 
 void Md2Model::placeAfterLoad(glm::vec3 axis, float angle, glm::vec3 translation, float modelScale) {
-    modelMatrix = glm::mat4(1.0f);
-    modelMatrix = glm::rotate(modelMatrix, glm::radians(angle), axis);
-    modelMatrix = glm::translate(modelMatrix, translation);
+    modelMatrix = md2PlacementMatrix(axis, angle, translation);
     scale = modelScale;
 }

@@ -56,10 +56,6 @@ public:
     // drawDepth. Vertex inputs the program lacks are skipped.
     void draw(GLuint program);
     void drawDepth(GLuint program);
-    // The draws remember where each program takes its inputs; whoever deletes
-    // a program that drew models calls this first, since GL may give its name
-    // to a new program.
-    static void forgetProgram(GLuint program);
 
     void setModelMatrix(glm::mat4 m);
     void rotate(float angle, glm::vec3 axis);

@@ -4,7 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "board/Token.h"
-#include "md2/Md2Model.h"
+#include "md2/Md2Drawing.h"
 #include "platform/Glfw2.h"
 #include "resources/ResourceManager.h"
 #include "scene/ViewGeometry.h"
@@ -33,7 +33,7 @@ Camera::Camera() {
 Camera::~Camera() {
     // The shared "toon_shader" program goes with the camera: it is destroyed
     // last among the objects that draw with it.
-    Md2Model::forgetProgram(program);
+    forgetMd2ProgramInputs(program);
     glDeleteProgram(program);
     theCamera = nullptr;
 }

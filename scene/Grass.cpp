@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "md2/Md2Drawing.h"
 #include "resources/Console.h"
 #include "resources/QuietProgram.h"
 #include "resources/ResourceManager.h"
@@ -26,9 +27,8 @@ Grass::Grass() {
 }
 
 Grass::~Grass() {
-    Md2Model::forgetProgram(ownProgram);
+    forgetMd2ProgramInputs(ownProgram);
     glDeleteProgram(ownProgram);
-    model.release();
 }
 
 void Grass::update(double) {

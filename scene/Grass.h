@@ -7,7 +7,7 @@
 
 #include <GL/glew.h>
 
-#include "md2/Md2Model.h"
+#include "md2/Md2StaticModel.h"
 #include "scene/GameObject.h"
 
 class Grass : public GameObject {
@@ -20,7 +20,7 @@ public:
     void update(double dt) override;
     void render() override;
 
-    Md2Model model;
+    Md2StaticModel model;
     GLuint program = 0;
     // Built here, so deleted here; 0 when the toon program stands in.
     GLuint ownProgram = 0;

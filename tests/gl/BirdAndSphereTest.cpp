@@ -6,8 +6,8 @@
 
 namespace {
 
-glm::vec3 modelOrigin(const Md2Model& model) {
-    return glm::vec3(model.modelMatrix * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+glm::vec3 modelOrigin(const glm::mat4& modelMatrix) {
+    return glm::vec3(modelMatrix * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
 TEST(Bird, CirclesAtFiveDegreesPerSecondWhateverTheFrameLengths) {
@@ -29,7 +29,7 @@ TEST(Bird, CirclesAtFiveDegreesPerSecondWhateverTheFrameLengths) {
             bird.update(dt);
             elapsed += dt;
         }
-        const glm::vec3 origin = modelOrigin(bird.model);
+        const glm::vec3 origin = modelOrigin(bird.model.modelMatrix);
         EXPECT_NEAR(origin.x, mark.origin.x, 0.05f) << mark.seconds << " s";
         EXPECT_NEAR(origin.y, mark.origin.y, 0.05f) << mark.seconds << " s";
         EXPECT_NEAR(origin.z, mark.origin.z, 0.05f) << mark.seconds << " s";
@@ -39,9 +39,10 @@ TEST(Bird, CirclesAtFiveDegreesPerSecondWhateverTheFrameLengths) {
 TEST(Grass, NeverMoves) {
     testApplication();
     Grass sphere;
-    ASSERT_GT(sphere.model.header.numTriangles, 0) << "the sphere model did not load";
+    ASSERT_NE(sphere.model.mesh, nullptr) << "the sphere model did not load";
+    EXPECT_GT(sphere.model.mesh->layout().cornerCount, 0u);
     const glm::mat4 placed = sphere.model.modelMatrix;
-    const glm::vec3 origin = modelOrigin(sphere.model);
+    const glm::vec3 origin = modelOrigin(sphere.model.modelMatrix);
     EXPECT_NEAR(origin.x, 50.0f, 1e-4f);
     for (int frame = 0; frame < 10; ++frame) sphere.update(0.5);
     EXPECT_EQ(sphere.model.modelMatrix, placed);

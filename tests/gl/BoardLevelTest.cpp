@@ -28,8 +28,6 @@ std::string consoleOf(Action action) {
 
 TEST(BoardLevel, GridIsTotalAndIgnoresCellsOutsideIt) {
     Level level;
-    EXPECT_EQ(level.sizeX, 50);
-    EXPECT_EQ(level.sizeZ, 50);
     level.setSquareType(0, 0, 1);
     level.setSquareType(49, 49, 3);
     for (int x : {-1, 50, INT_MIN, INT_MAX}) level.setSquareType(x, 0, 4);
@@ -39,11 +37,15 @@ TEST(BoardLevel, GridIsTotalAndIgnoresCellsOutsideIt) {
     };
     const Case cases[] = {{0, 0, 1}, {49, 49, 3}, {-1, 0, 0}, {0, -1, 0}, {50, 0, 0}, {0, 50, 0}, {7, 3, 0}};
     for (const Case& c : cases) EXPECT_EQ(level.typeAt(c.x, c.z), c.type) << c.x << "," << c.z;
-    EXPECT_EQ(level.start, (GridCell{0, 0}));
-    EXPECT_EQ(level.goal, (GridCell{0, 0}));
-    // Built row by row: grid[x][z] is the square at (x, z).
-    EXPECT_EQ(level.grid[3][7]->gridX, 3);
-    EXPECT_EQ(level.grid[3][7]->gridZ, 7);
+    EXPECT_EQ(level.start(), (GridCell{0, 0}));
+    EXPECT_EQ(level.goal(), (GridCell{0, 0}));
+    // A square only where a type was given, at its own cell.
+    level.setSquareType(3, 7, 1);
+    ASSERT_NE(level.squareAt(3, 7), nullptr);
+    EXPECT_EQ(level.squareAt(3, 7)->gridX, 3);
+    EXPECT_EQ(level.squareAt(3, 7)->gridZ, 7);
+    EXPECT_EQ(level.squareAt(7, 3), nullptr);
+    EXPECT_EQ(level.squareAt(-1, 0), nullptr);
 }
 
 TEST(BoardLevel, StartAndGoalAreTheLastSetAndOutliveTheirSquares) {
@@ -52,8 +54,8 @@ TEST(BoardLevel, StartAndGoalAreTheLastSetAndOutliveTheirSquares) {
     level.setSquareType(2, 3, 4);
     level.setSquareType(5, 5, 5);
     level.setSquareType(5, 5, 0);
-    EXPECT_EQ(level.start, (GridCell{2, 3}));
-    EXPECT_EQ(level.goal, (GridCell{5, 5}));
+    EXPECT_EQ(level.start(), (GridCell{2, 3}));
+    EXPECT_EQ(level.goal(), (GridCell{5, 5}));
     EXPECT_EQ(level.typeAt(1, 1), 4);
     EXPECT_EQ(level.typeAt(5, 5), 0);
 }
@@ -62,21 +64,21 @@ TEST(BoardLevel, SquaresLoadAndAnimateWhatTheirTypeAsksFor) {
     if (!boardModelsPresent()) GTEST_SKIP() << "board models not generated in this data folder";
     Level level;
     level.setSquareType(3, 7, 2);
-    const glm::vec4 origin = level.grid[3][7]->tileModel.modelMatrix * glm::vec4(0, 0, 0, 1);
+    const glm::vec4 origin = level.squareAt(3, 7)->tileModel.modelMatrix * glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(origin.x, 12.0f, 1e-4f);
     EXPECT_NEAR(origin.y, 0.0f, 1e-4f);
     EXPECT_NEAR(origin.z, 28.0f, 1e-4f);
-    EXPECT_EQ(level.grid[3][7]->tileModel.texture, ResourceManager::instance().texture("textures//fire.tga"));
-    EXPECT_EQ(level.grid[3][7]->extraModel.fileData, nullptr);
+    EXPECT_EQ(level.squareAt(3, 7)->tileModel.texture, ResourceManager::instance().texture("textures//fire.tga"));
+    EXPECT_EQ(level.squareAt(3, 7)->extraModel.fileData, nullptr);
 
     // The flag animates through the level's update; a stone tile has nothing to play.
     level.setSquareType(4, 4, 5);
     level.setSquareType(6, 6, 1);
-    Square* goal = level.grid[4][4];
+    Square* goal = level.squareAt(4, 4);
     ASSERT_NE(goal->extraModel.fileData, nullptr);
     level.update(0.05);
     EXPECT_DOUBLE_EQ(goal->extraModel.frameTime, 0.05);
-    EXPECT_DOUBLE_EQ(level.grid[6][6]->extraModel.frameTime, 0.0);
+    EXPECT_DOUBLE_EQ(level.squareAt(6, 6)->extraModel.frameTime, 0.0);
     // Set back to empty, the flag stays loaded but no longer advances.
     level.setSquareType(4, 4, 0);
     level.update(0.05);
@@ -85,9 +87,9 @@ TEST(BoardLevel, SquaresLoadAndAnimateWhatTheirTypeAsksFor) {
     // A code outside the table is stored and loads nothing new.
     level.setSquareType(8, 8, 9);
     EXPECT_EQ(level.typeAt(8, 8), 9);
-    EXPECT_EQ(level.grid[8][8]->tileModel.fileData, nullptr);
+    EXPECT_EQ(level.squareAt(8, 8)->tileModel.mesh, nullptr);
     level.setSquareType(6, 6, 9);
-    EXPECT_NE(level.grid[6][6]->tileModel.fileData, nullptr) << "keeps the stone tile it had";
+    EXPECT_NE(level.squareAt(6, 6)->tileModel.mesh, nullptr) << "keeps the stone tile it had";
 }
 
 // The list reader through the real level cache: blank lines skipped, a path
@@ -106,7 +108,7 @@ TEST(BoardLevel, ListSharesRepeatedLevelsAndCyclesThroughThem) {
         EXPECT_EQ(resources.levelCache.size(), cachedBefore + 2);
         EXPECT_EQ(levels.levels[0], levels.levels[2]);
         EXPECT_EQ(levels.levels[0], resources.level(first));
-        EXPECT_EQ(levels.levels[1]->start, (GridCell{2, 2})) << "the path with its trailing blank was opened";
+        EXPECT_EQ(levels.levels[1]->start(), (GridCell{2, 2})) << "the path with its trailing blank was opened";
 
         EXPECT_EQ(levels.current(), levels.levels[0]);
         EXPECT_EQ(levels.next(), levels.levels[1]);
@@ -137,7 +139,7 @@ TEST(BoardLevel, MissingFilesAreReportedWithoutLineEnd) {
         ASSERT_EQ(levels.levels.size(), 3u);
         for (Level* level : {levels.levels[0], levels.levels[2]}) {
             EXPECT_EQ(level->typeAt(0, 0), 0);
-            EXPECT_EQ(level->start, (GridCell{0, 0}));
+            EXPECT_EQ(level->start(), (GridCell{0, 0}));
         }
         EXPECT_EQ(levels.levels[1]->typeAt(3, 4), 2);
     });
@@ -151,7 +153,7 @@ TEST(BoardLevel, EmptyLevelFileGivesAnEmptyBoard) {
     for (int x = 0; x < 50; x += 7) {
         for (int z = 0; z < 50; z += 7) EXPECT_EQ(level->typeAt(x, z), 0);
     }
-    EXPECT_EQ(level->goal, (GridCell{0, 0}));
+    EXPECT_EQ(level->goal(), (GridCell{0, 0}));
     delete level;
 }
 

@@ -74,9 +74,10 @@ std::vector<ScreenBox> seeThroughTilesOnScreen(const Application& application) {
     constexpr float spare = 1.0f;
     std::vector<ScreenBox> boxes;
     const Level& level = *application.levels->current();
-    for (int x = 0; x < level.sizeX; ++x) {
-        for (int z = 0; z < level.sizeZ; ++z) {
-            if (!level.grid[x][z]->seeThroughTile) continue;
+    for (int x = 0; x < gridSize; ++x) {
+        for (int z = 0; z < gridSize; ++z) {
+            const Square* square = level.squareAt(x, z);
+            if (square == nullptr || !square->seeThroughTile) continue;
             ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
             for (int corner = 0; corner < 8; ++corner) {
                 const glm::vec3 world(cell * x + ((corner & 1) ? halfCell : -halfCell), (corner & 2) ? 0.0f : -slabDepth,

@@ -1,0 +1,50 @@
+#include "md2/Md2Drawing.h"
+
+#include <vector>
+
+namespace {
+
+// The few programs that draw models live until the end, but for the ones
+// whose owners delete them (forgetMd2ProgramInputs).
+std::vector<Md2ProgramInputs>& knownPrograms() {
+    static std::vector<Md2ProgramInputs> known;
+    return known;
+}
+
+}  // namespace
+
+const Md2ProgramInputs& md2ProgramInputs(GLuint program) {
+    for (const Md2ProgramInputs& inputs : knownPrograms()) {
+        if (inputs.program == program) return inputs;
+    }
+    knownPrograms().push_back({program, glGetUniformLocation(program, "model"),
+                               glGetUniformLocation(program, "colorTexture"), glGetAttribLocation(program, "vertex"),
+                               glGetAttribLocation(program, "normal"), glGetAttribLocation(program, "texture")});
+    return knownPrograms().back();
+}
+
+void forgetMd2ProgramInputs(GLuint program) {
+    std::vector<Md2ProgramInputs>& known = knownPrograms();
+    for (auto it = known.begin(); it != known.end(); ++it) {
+        if (it->program == program) {
+            known.erase(it);
+            return;
+        }
+    }
+}
+
+void drawMd2CornerBuffer(GLuint buffer, std::size_t cornerCount, std::initializer_list<Md2CornerInput> inputs) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (const Md2CornerInput& input : inputs) {
+        if (input.location < 0) continue;
+        const auto location = static_cast<GLuint>(input.location);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, input.components, GL_FLOAT, GL_FALSE, 0,
+                              reinterpret_cast<const void*>(input.offsetInFloats * sizeof(float)));
+    }
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(cornerCount));
+    for (const Md2CornerInput& input : inputs) {
+        if (input.location >= 0) glDisableVertexAttribArray(static_cast<GLuint>(input.location));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What every MD2 draw shares, streamed or static: where a program takes a
+// model's uniforms and vertex inputs, and the draw of a buffer of triangle
+// corners laid out as Md2Corners.h says.
+
+#include <GL/glew.h>
+
+#include <cstddef>
+#include <initializer_list>
+
+// Where a program takes a model's uniforms and vertex inputs; -1 where it
+// has none. A linked program's locations never change, so each program is
+// asked once.
+struct Md2ProgramInputs {
+    GLuint program;
+    GLint model;
+    GLint colorTexture;
+    GLint vertex;
+    GLint normal;
+    GLint texture;
+};
+
+const Md2ProgramInputs& md2ProgramInputs(GLuint program);
+// Whoever deletes a program that drew models calls this first, since GL may
+// give its name to a new program.
+void forgetMd2ProgramInputs(GLuint program);
+
+// One vertex input of a draw: where its array starts in the buffer.
+struct Md2CornerInput {
+    GLint location;
+    GLint components;
+    std::size_t offsetInFloats;
+};
+
+// Draws cornerCount corners from buffer as triangles. A program without one
+// of the inputs reports location -1; that input is skipped instead of
+// raising an OpenGL error on every draw.
+void drawMd2CornerBuffer(GLuint buffer, std::size_t cornerCount, std::initializer_list<Md2CornerInput> inputs);

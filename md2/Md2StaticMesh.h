@@ -1,0 +1,36 @@
+#pragma once
+// The triangle corners of one model file at one scale, as its first frame
+// poses them, in a static buffer: parsed once, uploaded once, and drawn by
+// every object that shows that file at that scale (every tile of every board
+// shares one). Immutable once built; lives as long as the process, like the
+// textures and programs the resource manager keeps.
+
+#include <GL/glew.h>
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "md2/Md2Corners.h"
+
+class Md2StaticMesh {
+public:
+    // The mesh of modelPath at scale, built on first use, which writes the
+    // header dump as a model load does. nullptr when the file cannot be read
+    // or is not a sound MD2 file; a later call tries again.
+    static std::shared_ptr<const Md2StaticMesh> shared(const char* modelPath, float scale);
+
+    Md2StaticMesh(GLuint buffer, Md2CornerLayout layout);
+    Md2StaticMesh(const Md2StaticMesh&) = delete;
+    Md2StaticMesh& operator=(const Md2StaticMesh&) = delete;
+
+    // The same inputs and uniforms as Md2Model's draws; program must be current.
+    void draw(GLuint program, GLuint texture, const glm::mat4& modelMatrix) const;
+    void drawDepth(GLuint program, const glm::mat4& modelMatrix) const;
+
+    const Md2CornerLayout& layout() const { return cornerLayout; }
+    GLuint vertexBuffer() const { return buffer; }
+
+private:
+    GLuint buffer;
+    Md2CornerLayout cornerLayout;
+};

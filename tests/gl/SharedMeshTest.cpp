@@ -1,0 +1,162 @@
+// Models that never animate draw one shared mesh from a static buffer: it
+// must hold what a streamed draw of the same file builds, land on the same
+// pixels, and stay as it was however often it is drawn.
+
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "board/Level.h"
+#include "board/Square.h"
+#include "board/Token.h"
+#include "md2/Md2Corners.h"
+#include "md2/Md2Model.h"
+#include "md2/Md2StaticModel.h"
+#include "resources/ResourceManager.h"
+#include "scene/Camera.h"
+#include "scene/ViewGeometry.h"
+#include "tests/gl/GlTestApplication.h"
+
+namespace {
+
+std::vector<float> bufferContents(const Md2StaticMesh& mesh) {
+    std::vector<float> contents(mesh.layout().floatCount);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer());
+    glGetBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(contents.size() * sizeof(float)),
+                       contents.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return contents;
+}
+
+// What a streamed draw of the file's first frame uploads.
+std::vector<float> streamedCorners(const char* modelPath, float scale) {
+    Md2Model model;
+    EXPECT_EQ(model.loadModelData(modelPath, Md2HeaderDump::skip), 0) << modelPath;
+    const Md2CornerLayout layout = md2CornerLayout(model.header.numTriangles);
+    std::vector<float> corners(layout.floatCount);
+    buildMd2CornerPositions(model.vertices, model.triangles, model.header.numTriangles, scale,
+                            corners.data() + layout.positionsOffset);
+    buildMd2CornerNormals(model.vertices, model.triangles, model.header.numTriangles,
+                          corners.data() + layout.normalsOffset);
+    buildMd2CornerTexCoords(model.texCoords, model.triangles, model.header.numTriangles, model.header.skinWidth,
+                            model.header.skinHeight, corners.data() + layout.texCoordsOffset);
+    model.release();
+    return corners;
+}
+
+std::vector<unsigned char> readColourAndDepth() {
+    const int width = Application::windowWidth;
+    const int height = Application::windowHeight;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 8);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, pixels.data() + pixels.size() / 2);
+    return pixels;
+}
+
+std::size_t differingBytes(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+    return differing;
+}
+
+TEST(SharedMesh, EveryTileAndBothCubesDrawOneMeshThatDrawsNeverChange) {
+    Application& application = testApplication();
+    Level level;
+    const int types[] = {1, 2, 3, 4, 5, 6};
+    for (int i = 0; i < 6; ++i) level.setSquareType(i, 0, types[i]);
+    const Md2StaticMesh* tileMesh = level.squareAt(0, 0)->tileModel.mesh.get();
+    ASSERT_NE(tileMesh, nullptr);
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(level.squareAt(i, 0)->tileModel.mesh.get(), tileMesh) << "type " << types[i];
+    const Token& token = *application.token;
+    ASSERT_NE(token.modelA.mesh, nullptr);
+    EXPECT_EQ(token.modelA.mesh, token.modelB.mesh);
+
+    const std::vector<float> uploaded = bufferContents(*tileMesh);
+    EXPECT_EQ(uploaded, streamedCorners("models//cube//square.md2", 1.0f)) << "not what a streamed draw builds";
+
+    glUseProgram(ResourceManager::instance().program("toon_shader"));
+    for (int frame = 0; frame < 50; ++frame) level.render();
+    glUseProgram(ResourceManager::instance().program("first_pass"));
+    for (int frame = 0; frame < 50; ++frame) level.renderDepth(ResourceManager::instance().program("first_pass"));
+    glUseProgram(0);
+    EXPECT_EQ(bufferContents(*tileMesh), uploaded);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Each static model of the scene, placed as the game places it, drawn once
+// streamed and once from its shared mesh into a cleared frame: the colour
+// and depth of every pixel must agree, in the main pass and the depth pass.
+TEST(SharedMesh, LandsOnThePixelsOfTheStreamedDraw) {
+    Application& application = testApplication();
+    const glm::vec3 xAxis(1.0f, 0.0f, 0.0f);
+    struct Case {
+        const char* model;
+        const char* texture;
+        float angle;
+        glm::vec3 translation;
+        float scale;
+        // A turn after the load, as a roll or the sphere's placement gives.
+        float turn;
+        glm::vec3 turnAxis;
+    };
+    const Case cases[] = {
+        {"models//cube//square.md2", "textures//fire.tga", 90.0f, {8.0f, 4.0f, 0.0f}, 1.0f, 0.0f, xAxis},
+        {"models//cube//cube.md2", "textures//woodNew2.tga", 0.0f, {4.0f, 2.0f, 4.0f}, 1.0f, 37.5f, {0, 0, 1}},
+        {"models//damSphere4.md2", "textures//20071003_staudamm_3_v.tga", 60.0f, {50.0f, 0.0f, 0.0f}, 7.0f, 180.0f,
+         {0, 1, 0}},
+    };
+    const GLuint toon = ResourceManager::instance().program("toon_shader");
+    const GLuint depth = ResourceManager::instance().program("first_pass");
+    glViewport(0, 0, Application::windowWidth, Application::windowHeight);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const glm::mat4 gameView = application.camera->view;
+    application.camera->view = viewGeometry::startView();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const std::vector<unsigned char> cleared = readColourAndDepth();
+    for (const Case& c : cases) {
+        Md2Model streamed;
+        ASSERT_EQ(streamed.load(c.model, c.texture, xAxis, c.angle, c.translation, c.scale), 0) << c.model;
+        streamed.rotate(c.turn, c.turnAxis);
+        Md2StaticModel shared;
+        ASSERT_EQ(shared.load(c.model, c.texture, xAxis, c.angle, c.translation, c.scale), 0) << c.model;
+        shared.rotate(c.turn, c.turnAxis);
+        ASSERT_EQ(shared.modelMatrix, streamed.modelMatrix);
+
+        std::vector<unsigned char> pictures[2][2];
+        for (int pass = 0; pass < 2; ++pass) {
+            const GLuint program = pass == 0 ? toon : depth;
+            // As the frame's passes: the depth pass writes depth alone.
+            const GLboolean writeColour = pass == 0 ? GL_TRUE : GL_FALSE;
+            glColorMask(writeColour, writeColour, writeColour, writeColour);
+            glUseProgram(program);
+            application.camera->uploadUniforms(program);
+            for (int way = 0; way < 2; ++way) {
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                if (pass == 0) {
+                    way == 0 ? streamed.draw(program) : shared.draw(program);
+                } else {
+                    way == 0 ? streamed.drawDepth(program) : shared.drawDepth(program);
+                }
+                pictures[pass][way] = readColourAndDepth();
+            }
+            EXPECT_EQ(differingBytes(pictures[pass][0], pictures[pass][1]), 0u)
+                << c.model << (pass == 0 ? " main pass" : " depth pass");
+        }
+        EXPECT_GT(differingBytes(pictures[0][0], cleared), 10000u) << c.model << ": hardly drawn";
+        streamed.release();
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUseProgram(0);
+    application.camera->view = gameView;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace

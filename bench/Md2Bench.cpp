@@ -74,15 +74,11 @@ void buildCorners(benchmark::State& state) {
     if (modelMissing(state)) return;
     Md2Model model;
     model.loadModelData(modelPath.c_str(), Md2HeaderDump::skip);
-    const Md2CornerLayout layout = md2CornerLayout(model.header.numTriangles);
+    const Md2CornerLayout layout = md2CornerLayout(model.corners.distinct.size());
     for (auto _ : state) {
         std::vector<float> block(layout.floatCount);
-        buildMd2CornerPositions(model.vertices, model.triangles, model.header.numTriangles, model.scale,
-                                block.data() + layout.positionsOffset);
-        buildMd2CornerNormals(model.vertices, model.triangles, model.header.numTriangles,
-                              block.data() + layout.normalsOffset);
-        buildMd2CornerTexCoords(model.texCoords, model.triangles, model.header.numTriangles, model.header.skinWidth,
-                                model.header.skinHeight, block.data() + layout.texCoordsOffset);
+        buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
+                        model.corners.distinct, model.scale, block.data());
         benchmark::DoNotOptimize(block.data());
         benchmark::ClobberMemory();
     }

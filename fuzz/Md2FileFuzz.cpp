@@ -37,13 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         blendMd2Frames(frames[0], frames[header.numFrames - 1], 0.5f, header.numVertices, pose.data());
     }
 
-    const Md2CornerLayout layout = md2CornerLayout(header.numTriangles);
-    std::vector<float> corners(layout.floatCount);
-    buildMd2CornerPositions(pose.data(), file.tables.triangles, header.numTriangles, 1.0f,
-                            corners.data() + layout.positionsOffset);
-    buildMd2CornerNormals(pose.data(), file.tables.triangles, header.numTriangles,
-                          corners.data() + layout.normalsOffset);
-    buildMd2CornerTexCoords(file.tables.texCoords, file.tables.triangles, header.numTriangles, header.skinWidth,
-                            header.skinHeight, corners.data() + layout.texCoordsOffset);
+    const Md2CornerIndex index = indexMd2Corners(file.tables.triangles, header.numTriangles);
+    for (std::uint32_t place : index.order) {
+        if (place >= index.distinct.size()) __builtin_trap();
+    }
+    std::vector<float> corners(md2CornerLayout(index.distinct.size()).floatCount);
+    buildMd2Corners(pose.data(), file.tables.texCoords, header.skinWidth, header.skinHeight, index.distinct, 1.0f,
+                    corners.data());
     return 0;
 }

@@ -33,8 +33,10 @@ void forgetMd2ProgramInputs(GLuint program) {
     }
 }
 
-void drawMd2CornerBuffer(GLuint buffer, std::size_t cornerCount, std::initializer_list<Md2CornerInput> inputs) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+void drawMd2Corners(GLuint cornerBuffer, GLuint indexBuffer, std::size_t indexCount,
+                    std::initializer_list<Md2CornerInput> inputs) {
+    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     for (const Md2CornerInput& input : inputs) {
         if (input.location < 0) continue;
         const auto location = static_cast<GLuint>(input.location);
@@ -42,9 +44,10 @@ void drawMd2CornerBuffer(GLuint buffer, std::size_t cornerCount, std::initialize
         glVertexAttribPointer(location, input.components, GL_FLOAT, GL_FALSE, 0,
                               reinterpret_cast<const void*>(input.offsetInFloats * sizeof(float)));
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(cornerCount));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
     for (const Md2CornerInput& input : inputs) {
         if (input.location >= 0) glDisableVertexAttribArray(static_cast<GLuint>(input.location));
     }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }

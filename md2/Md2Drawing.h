@@ -1,7 +1,7 @@
 #pragma once
 // What every MD2 draw shares, streamed or static: where a program takes a
-// model's uniforms and vertex inputs, and the draw of a buffer of triangle
-// corners laid out as Md2Corners.h says.
+// model's uniforms and vertex inputs, and the draw of a model's distinct
+// corners (laid out as Md2Corners.h says) by its triangles' indices.
 
 #include <GL/glew.h>
 
@@ -32,7 +32,9 @@ struct Md2CornerInput {
     std::size_t offsetInFloats;
 };
 
-// Draws cornerCount corners from buffer as triangles. A program without one
-// of the inputs reports location -1; that input is skipped instead of
-// raising an OpenGL error on every draw.
-void drawMd2CornerBuffer(GLuint buffer, std::size_t cornerCount, std::initializer_list<Md2CornerInput> inputs);
+// Draws indexCount 32-bit indices from indexBuffer as triangles of the
+// corners in cornerBuffer. A program without one of the inputs reports
+// location -1; that input is skipped instead of raising an OpenGL error on
+// every draw.
+void drawMd2Corners(GLuint cornerBuffer, GLuint indexBuffer, std::size_t indexCount,
+                    std::initializer_list<Md2CornerInput> inputs);

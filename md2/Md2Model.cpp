@@ -44,6 +44,7 @@ std::int32_t Md2Model::loadModelData(const char* modelPath, Md2HeaderDump dump) 
     texCoords = tables.texCoords;
     triangles = tables.triangles;
     frames = tables.frames;
+    corners = indexMd2Corners(triangles, header.numTriangles);
     allocateVertices();
     if (dump == Md2HeaderDump::write) writeHeaderLog(modelPath);
     decodeFrame(0);
@@ -78,6 +79,7 @@ void Md2Model::clear() {
     texCoords = nullptr;
     triangles = nullptr;
     frames = nullptr;
+    corners = Md2CornerIndex{};
 }
 
 bool Md2Model::processData(const Md2Header& fileHeader, Md2Tables& tables) const {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "md2/Md2Corners.h"
 #include "md2/Md2File.h"
 #include "md2/Md2Format.h"
 
@@ -73,6 +74,8 @@ public:
     Md2Triangle* triangles = nullptr;
     Md2Frame* frames = nullptr;
     Md2Vertex* vertices = nullptr;  // the pose: header.numVertices entries, or none
+    // The distinct corners of the triangles and their order, found at load.
+    Md2CornerIndex corners;
     GLuint texture = 0;
     std::int32_t currentFrame = 0;
     double frameTime = 0.0;

@@ -27,12 +27,19 @@ float* cornerScratch(std::size_t floatCount) {
     return scratch.data();
 }
 
-GLuint streamCorners(const float* block, std::size_t floatCount) {
-    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer());
-    // A new store every draw (orphaning): the driver need not wait for an
-    // earlier draw still reading the previous one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(floatCount * sizeof(float)), block, GL_STREAM_DRAW);
-    return streamBuffer();
+// A new store every draw (orphaning): the driver need not wait for an
+// earlier draw still reading the previous one.
+void streamInto(GLenum target, GLuint buffer, const void* data, std::size_t bytes) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
+    glBindBuffer(target, 0);
+}
+
+// The pose's corners (the first floatCount floats of block) and the
+// triangles' indices into them, streamed for one draw.
+void streamCorners(const float* block, std::size_t floatCount, const std::vector<std::uint32_t>& order) {
+    streamInto(GL_ARRAY_BUFFER, streamBuffer(), block, floatCount * sizeof(float));
+    streamInto(GL_ELEMENT_ARRAY_BUFFER, indexStreamBuffer(), order.data(), order.size() * sizeof(std::uint32_t));
 }
 
 }  // namespace
@@ -59,16 +66,14 @@ void Md2Model::draw(GLuint program) {
     glUniform1i(inputs.colorTexture, 0);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
 
-    const Md2CornerLayout layout = md2CornerLayout(header.numTriangles);
+    const Md2CornerLayout layout = md2CornerLayout(corners.distinct.size());
     float* block = cornerScratch(layout.floatCount);
-    buildMd2CornerPositions(vertices, triangles, header.numTriangles, scale, block + layout.positionsOffset);
-    buildMd2CornerNormals(vertices, triangles, header.numTriangles, block + layout.normalsOffset);
-    buildMd2CornerTexCoords(texCoords, triangles, header.numTriangles, header.skinWidth, header.skinHeight,
-                            block + layout.texCoordsOffset);
-    drawMd2CornerBuffer(streamCorners(block, layout.floatCount), layout.cornerCount,
-                {{inputs.vertex, md2PositionComponents, layout.positionsOffset},
-                 {inputs.normal, md2NormalComponents, layout.normalsOffset},
-                 {inputs.texture, md2TexCoordComponents, layout.texCoordsOffset}});
+    buildMd2Corners(vertices, texCoords, header.skinWidth, header.skinHeight, corners.distinct, scale, block);
+    streamCorners(block, layout.floatCount, corners.order);
+    drawMd2Corners(streamBuffer(), indexStreamBuffer(), corners.order.size(),
+                   {{inputs.vertex, md2PositionComponents, layout.positionsOffset},
+                    {inputs.normal, md2NormalComponents, layout.normalsOffset},
+                    {inputs.texture, md2TexCoordComponents, layout.texCoordsOffset}});
 }
 
 void Md2Model::drawDepth(GLuint program) {
@@ -76,10 +81,10 @@ void Md2Model::drawDepth(GLuint program) {
 
     const Md2ProgramInputs& inputs = md2ProgramInputs(program);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
-    const Md2CornerLayout layout = md2CornerLayout(header.numTriangles);
-    const std::size_t floatCount = layout.cornerCount * md2PositionComponents;
+    const std::size_t floatCount = corners.distinct.size() * md2PositionComponents;
     float* positions = cornerScratch(floatCount);
-    buildMd2CornerPositions(vertices, triangles, header.numTriangles, scale, positions);
-    drawMd2CornerBuffer(streamCorners(positions, floatCount), layout.cornerCount,
-                        {{inputs.vertex, md2PositionComponents, 0}});
+    buildMd2CornerPositions(vertices, corners.distinct, scale, positions);
+    streamCorners(positions, floatCount, corners.order);
+    drawMd2Corners(streamBuffer(), indexStreamBuffer(), corners.order.size(),
+                   {{inputs.vertex, md2PositionComponents, 0}});
 }

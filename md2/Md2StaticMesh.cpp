@@ -21,35 +21,36 @@ std::map<MeshKey, std::shared_ptr<const Md2StaticMesh>>& meshes() {
     return *built;
 }
 
-// The same arrays, by the same arithmetic, as a streamed draw of the first
+GLuint uploadStatic(GLenum target, const void* data, std::size_t bytes) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
+    glBindBuffer(target, 0);
+    return buffer;
+}
+
+// The same corners, by the same arithmetic, as a streamed draw of the first
 // frame builds, so that both land on the same pixels.
 std::shared_ptr<const Md2StaticMesh> buildMesh(const char* modelPath, float scale) {
     Md2Model parsed;
     if (parsed.loadModelData(modelPath, Md2HeaderDump::write) != 0) return nullptr;
     // A file without a pose (no frames) is sound but shows nothing, as its
     // streamed draw would.
-    const bool posed = parsed.vertices != nullptr && parsed.triangles != nullptr;
-    const Md2CornerLayout layout = md2CornerLayout(posed ? parsed.header.numTriangles : 0);
-    if (layout.cornerCount == 0) {
+    if (parsed.vertices == nullptr || parsed.corners.order.empty()) {
         parsed.release();
-        return std::make_shared<const Md2StaticMesh>(0, layout);
+        return std::make_shared<const Md2StaticMesh>(0, 0, Md2CornerLayout{}, 0);
     }
+    const Md2CornerLayout layout = md2CornerLayout(parsed.corners.distinct.size());
     std::vector<float> block(layout.floatCount);
-    buildMd2CornerPositions(parsed.vertices, parsed.triangles, parsed.header.numTriangles, scale,
-                            block.data() + layout.positionsOffset);
-    buildMd2CornerNormals(parsed.vertices, parsed.triangles, parsed.header.numTriangles,
-                          block.data() + layout.normalsOffset);
-    buildMd2CornerTexCoords(parsed.texCoords, parsed.triangles, parsed.header.numTriangles, parsed.header.skinWidth,
-                            parsed.header.skinHeight, block.data() + layout.texCoordsOffset);
+    buildMd2Corners(parsed.vertices, parsed.texCoords, parsed.header.skinWidth, parsed.header.skinHeight,
+                    parsed.corners.distinct, scale, block.data());
+    const GLuint corners = uploadStatic(GL_ARRAY_BUFFER, block.data(), block.size() * sizeof(float));
+    const std::vector<std::uint32_t>& order = parsed.corners.order;
+    const GLuint indices = uploadStatic(GL_ELEMENT_ARRAY_BUFFER, order.data(), order.size() * sizeof(std::uint32_t));
+    const std::size_t indexCount = order.size();
     parsed.release();
-
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(block.size() * sizeof(float)), block.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    return std::make_shared<const Md2StaticMesh>(buffer, layout);
+    return std::make_shared<const Md2StaticMesh>(corners, indices, layout, indexCount);
 }
 
 }  // namespace
@@ -63,26 +64,27 @@ std::shared_ptr<const Md2StaticMesh> Md2StaticMesh::shared(const char* modelPath
     return mesh;
 }
 
-Md2StaticMesh::Md2StaticMesh(GLuint buffer, Md2CornerLayout layout) : buffer(buffer), cornerLayout(layout) {
+Md2StaticMesh::Md2StaticMesh(GLuint cornerBuffer, GLuint indexBuffer, Md2CornerLayout layout, std::size_t indexCount)
+    : cornerBuffer(cornerBuffer), indexBuffer(indexBuffer), cornerLayout(layout), indexCount(indexCount) {
 }
 
 void Md2StaticMesh::draw(GLuint program, GLuint texture, const glm::mat4& modelMatrix) const {
-    if (cornerLayout.cornerCount == 0) return;
+    if (indexCount == 0) return;
     enableFixedFunctionTexturing();
     const Md2ProgramInputs& inputs = md2ProgramInputs(program);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(inputs.colorTexture, 0);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
-    drawMd2CornerBuffer(buffer, cornerLayout.cornerCount,
-                        {{inputs.vertex, md2PositionComponents, cornerLayout.positionsOffset},
-                         {inputs.normal, md2NormalComponents, cornerLayout.normalsOffset},
-                         {inputs.texture, md2TexCoordComponents, cornerLayout.texCoordsOffset}});
+    drawMd2Corners(cornerBuffer, indexBuffer, indexCount,
+                   {{inputs.vertex, md2PositionComponents, cornerLayout.positionsOffset},
+                    {inputs.normal, md2NormalComponents, cornerLayout.normalsOffset},
+                    {inputs.texture, md2TexCoordComponents, cornerLayout.texCoordsOffset}});
 }
 
 void Md2StaticMesh::drawDepth(GLuint program, const glm::mat4& modelMatrix) const {
-    if (cornerLayout.cornerCount == 0) return;
+    if (indexCount == 0) return;
     const Md2ProgramInputs& inputs = md2ProgramInputs(program);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
-    drawMd2CornerBuffer(buffer, cornerLayout.cornerCount,
-                        {{inputs.vertex, md2PositionComponents, cornerLayout.positionsOffset}});
+    drawMd2Corners(cornerBuffer, indexBuffer, indexCount,
+                   {{inputs.vertex, md2PositionComponents, cornerLayout.positionsOffset}});
 }

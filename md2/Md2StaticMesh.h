@@ -1,12 +1,14 @@
 #pragma once
-// The triangle corners of one model file at one scale, as its first frame
-// poses them, in a static buffer: parsed once, uploaded once, and drawn by
-// every object that shows that file at that scale (every tile of every board
-// shares one). Immutable once built; lives as long as the process, like the
-// textures and programs the resource manager keeps.
+// The distinct corners of one model file at one scale, as its first frame
+// poses them, and its triangles' indices, in static buffers: parsed once,
+// uploaded once, and drawn by every object that shows that file at that
+// scale (every tile of every board shares one). Immutable once built; lives
+// as long as the process, like the textures and programs the resource
+// manager keeps.
 
 #include <GL/glew.h>
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <memory>
 
@@ -19,7 +21,7 @@ public:
     // or is not a sound MD2 file; a later call tries again.
     static std::shared_ptr<const Md2StaticMesh> shared(const char* modelPath, float scale);
 
-    Md2StaticMesh(GLuint buffer, Md2CornerLayout layout);
+    Md2StaticMesh(GLuint cornerBuffer, GLuint indexBuffer, Md2CornerLayout layout, std::size_t indexCount);
     Md2StaticMesh(const Md2StaticMesh&) = delete;
     Md2StaticMesh& operator=(const Md2StaticMesh&) = delete;
 
@@ -28,9 +30,13 @@ public:
     void drawDepth(GLuint program, const glm::mat4& modelMatrix) const;
 
     const Md2CornerLayout& layout() const { return cornerLayout; }
-    GLuint vertexBuffer() const { return buffer; }
+    GLuint vertexBuffer() const { return cornerBuffer; }
+    GLuint elementBuffer() const { return indexBuffer; }
+    std::size_t indices() const { return indexCount; }
 
 private:
-    GLuint buffer;
+    GLuint cornerBuffer;
+    GLuint indexBuffer;
     Md2CornerLayout cornerLayout;
+    std::size_t indexCount;
 };

@@ -5,6 +5,7 @@ namespace {
 bool coreProfile = false;
 GLuint vertexArray = 0;
 GLuint vertexStream = 0;
+GLuint indexStream = 0;
 
 }  // namespace
 
@@ -21,6 +22,7 @@ void prepareGlContext() {
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &vertexStream);
+    glGenBuffers(1, &indexStream);
 }
 
 bool isCoreProfile() {
@@ -50,4 +52,8 @@ void setPolygonModeBothFaces(GLenum mode) {
 
 GLuint streamBuffer() {
     return vertexStream;
+}
+
+GLuint indexStreamBuffer() {
+    return indexStream;
 }

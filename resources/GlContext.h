@@ -24,5 +24,7 @@ GLint clampWrapMode();
 // GL_FRONT_AND_BACK call in a core one (the only face it accepts there).
 void setPolygonModeBothFaces(GLenum mode);
 
-// The buffer object that per-draw vertex arrays are streamed through.
+// The buffer objects that per-draw vertex arrays and their triangle indices
+// are streamed through: two, since WebGL never lets one buffer serve both.
 GLuint streamBuffer();
+GLuint indexStreamBuffer();

@@ -38,14 +38,9 @@ std::vector<float> bufferContents(const Md2StaticMesh& mesh) {
 std::vector<float> streamedCorners(const char* modelPath, float scale) {
     Md2Model model;
     EXPECT_EQ(model.loadModelData(modelPath, Md2HeaderDump::skip), 0) << modelPath;
-    const Md2CornerLayout layout = md2CornerLayout(model.header.numTriangles);
-    std::vector<float> corners(layout.floatCount);
-    buildMd2CornerPositions(model.vertices, model.triangles, model.header.numTriangles, scale,
-                            corners.data() + layout.positionsOffset);
-    buildMd2CornerNormals(model.vertices, model.triangles, model.header.numTriangles,
-                          corners.data() + layout.normalsOffset);
-    buildMd2CornerTexCoords(model.texCoords, model.triangles, model.header.numTriangles, model.header.skinWidth,
-                            model.header.skinHeight, corners.data() + layout.texCoordsOffset);
+    std::vector<float> corners(md2CornerLayout(model.corners.distinct.size()).floatCount);
+    buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
+                    model.corners.distinct, scale, corners.data());
     model.release();
     return corners;
 }

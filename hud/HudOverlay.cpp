@@ -20,16 +20,22 @@ void HudOverlay::load() {
 
 void HudOverlay::draw(const HudState& state, bool blendingOn, bool wireframeOn) {
     if (!state.visible || !text.loaded()) return;
-    const std::vector<HudLine> lines =
-        layoutHud(state, [this](const std::string& line) { return text.textWidth(line); }, text.lineHeight(),
-                  viewGeometry::windowWidth, viewGeometry::windowHeight);
+    if (!linesLaidOut || state.revision() != linesRevision) {
+        lines.clear();
+        const std::vector<HudLine> placed =
+            layoutHud(state, [this](const std::string& line) { return text.textWidth(line); }, text.lineHeight(),
+                      viewGeometry::windowWidth, viewGeometry::windowHeight);
+        for (const HudLine& line : placed) {
+            text.layOut(line.text, line.left, line.top, line.message ? messageColor : statusColor, lines);
+        }
+        linesRevision = state.revision();
+        linesLaidOut = true;
+    }
 
     GLint boundTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
     text.begin(viewGeometry::windowWidth, viewGeometry::windowHeight);
-    for (const HudLine& line : lines) {
-        text.drawText(line.text, line.left, line.top, line.message ? messageColor : statusColor);
-    }
+    text.draw(lines);
     text.end(blendingOn, wireframeOn);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
 }

@@ -2,6 +2,8 @@
 // Draws the heads-up display over the finished frame, where HudLayout puts
 // its lines.
 
+#include <cstdint>
+
 #include "hud/HudState.h"
 #include "hud/TextRenderer.h"
 
@@ -15,4 +17,10 @@ public:
     void draw(const HudState& state, bool blendingOn, bool wireframeOn);
 
     TextRenderer text;
+
+private:
+    // The lines as last laid out, for the state's revision they show.
+    TextBlock lines;
+    std::uint64_t linesRevision = 0;
+    bool linesLaidOut = false;
 };

@@ -17,6 +17,7 @@ HudState::HudState(std::function<BoardFacts(std::size_t board)> boardFacts) : fa
 void HudState::start(std::size_t startBoard, int startMoves) {
     enterBoard(startBoard);
     moves = startMoves;
+    ++changes;
 }
 
 void HudState::enterBoard(std::size_t newBoard) {
@@ -31,6 +32,7 @@ void HudState::say(std::string text) {
 }
 
 void HudState::onTokenEvent(const TokenEvent& event) {
+    ++changes;
     moves = event.moves;
     switch (event.type) {
         case TokenEventType::BoardEntered:
@@ -54,13 +56,16 @@ void HudState::onTokenEvent(const TokenEvent& event) {
 
 void HudState::update(double dt) {
     for (Message& message : messages) message.remaining -= dt;
-    messages.erase(std::remove_if(messages.begin(), messages.end(),
-                                  [](const Message& message) { return message.remaining <= 0.0; }),
-                   messages.end());
+    const auto expired = std::remove_if(messages.begin(), messages.end(),
+                                        [](const Message& message) { return message.remaining <= 0.0; });
+    if (expired == messages.end()) return;
+    messages.erase(expired, messages.end());
+    ++changes;
 }
 
 void HudState::offerContinue(std::optional<std::size_t> continueBoard) {
     continueAt = continueBoard;
+    ++changes;
 }
 
 std::vector<std::string> HudState::statusLines() const {

@@ -6,6 +6,7 @@
 // window. Boards are numbered from 1 on screen, from 0 in events.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
     std::vector<std::string> statusLines() const;
     // Oldest first; the continue offer comes last.
     std::vector<std::string> messageLines() const;
+    // Changes whenever the lines may have: a display can keep what it drew
+    // while this stays the same.
+    std::uint64_t revision() const { return changes; }
 
     bool visible = true;
 
@@ -55,4 +59,5 @@ private:
     std::vector<Message> messages;
     std::optional<std::size_t> continueAt;
     bool leftFirstBoard = false;
+    std::uint64_t changes = 0;
 };

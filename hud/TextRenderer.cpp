@@ -134,18 +134,21 @@ void TextRenderer::begin(int windowWidth, int windowHeight) {
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
 }
 
-void TextRenderer::drawText(const std::string& text, float left, float top, glm::vec4 color) {
+void TextRenderer::layOut(const std::string& text, float left, float top, glm::vec4 color, TextBlock& block) const {
     if (!ready) return;
     const std::vector<TextQuad> quads = layoutText(font, text, left, top);
     if (quads.empty()) return;
-    std::vector<float> block;
-    block.reserve(quads.size() * 6 * floatsPerVertex);
-    for (const TextQuad& quad : quads) appendQuad(block, grown(quad, outlineWidth));
-    const auto vertexCount = static_cast<GLsizei>(block.size() / floatsPerVertex);
+    const auto firstVertex = static_cast<GLint>(block.vertices.size() / floatsPerVertex);
+    for (const TextQuad& quad : quads) appendQuad(block.vertices, grown(quad, outlineWidth));
+    const auto vertexCount = static_cast<GLsizei>(block.vertices.size() / floatsPerVertex) - firstVertex;
+    block.runs.push_back({firstVertex, vertexCount, color});
+}
 
+void TextRenderer::draw(const TextBlock& block) {
+    if (!ready || block.runs.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(block.size() * sizeof(float)), block.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(block.vertices.size() * sizeof(float)),
+                 block.vertices.data(), GL_STREAM_DRAW);
     constexpr GLsizei stride = floatsPerVertex * sizeof(float);
     glEnableVertexAttribArray(positionAttribute);
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -153,13 +156,16 @@ void TextRenderer::drawText(const std::string& text, float left, float top, glm:
     glVertexAttribPointer(atlasCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(2 * sizeof(float)));
 
-    // Every outline before any fill, so no glyph's rim covers its neighbour.
-    glUniform1i(outlinePassLocation, 1);
-    glUniform4f(colorLocation, outlineColor.r, outlineColor.g, outlineColor.b, outlineOpacity * color.a);
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
-    glUniform1i(outlinePassLocation, 0);
-    glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    for (const TextBlock::Run& run : block.runs) {
+        // A line's outlines before its fills, so no glyph's rim covers its
+        // neighbour.
+        glUniform1i(outlinePassLocation, 1);
+        glUniform4f(colorLocation, outlineColor.r, outlineColor.g, outlineColor.b, outlineOpacity * run.color.a);
+        glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
+        glUniform1i(outlinePassLocation, 0);
+        glUniform4f(colorLocation, run.color.r, run.color.g, run.color.b, run.color.a);
+        glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
+    }
 
     glDisableVertexAttribArray(positionAttribute);
     glDisableVertexAttribArray(atlasCoordAttribute);

@@ -13,17 +13,36 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "hud/FontAtlas.h"
+
+// Lines laid out for drawing: their vertices in one block, and each line's
+// part of it with its colour. Kept by whoever draws the same lines frame
+// after frame, so that a frame lays out and allocates nothing.
+struct TextBlock {
+    struct Run {
+        GLint firstVertex;
+        GLsizei vertexCount;
+        glm::vec4 color;
+    };
+    std::vector<float> vertices;
+    std::vector<Run> runs;
+
+    void clear() {
+        vertices.clear();
+        runs.clear();
+    }
+};
 
 class TextRenderer {
 public:
     // Reads "fonts/hud.txt" and "fonts/hud.tga" relative to the working
     // directory (the data folder) and builds its program from
     // "shader/hud_text.vert" and ".frag". On any failure prints ONE console
-    // line saying what is missing and why, and returns false; drawText then
-    // does nothing. Prints nothing when all is well. A second call starts
-    // afresh, deleting what the first one made.
+    // line saying what is missing and why, and returns false; layOut and
+    // draw then do nothing. Prints nothing when all is well. A second call
+    // starts afresh, deleting what the first one made.
     bool load();
 
     // Call once per frame before drawing text, after the 3D passes: sets
@@ -33,9 +52,12 @@ public:
     // 0) and remembers nothing else. Draws into whatever framebuffer is bound.
     // Does nothing when not loaded.
     void begin(int windowWidth, int windowHeight);
-    // One line of text, top-left at (left, top) in window pixels, rounded to
-    // whole pixels. The outline reaches one pixel beyond the glyphs.
-    void drawText(const std::string& text, float left, float top, glm::vec4 color);
+    // Adds one line of text to block, top-left at (left, top) in window
+    // pixels, rounded to whole pixels. The outline reaches one pixel beyond
+    // the glyphs. Needs no GL.
+    void layOut(const std::string& text, float left, float top, glm::vec4 color, TextBlock& block) const;
+    // Every line of the block, in its order, between begin and end.
+    void draw(const TextBlock& block);
     // Puts back the state the game's frame relies on: depth test on, GL_BLEND
     // on/off as given, back-face culling on with glCullFace(GL_BACK), program
     // 0, texture unit 0 active, polygon mode as given (GL_LINE when

@@ -132,7 +132,9 @@ protected:
         drawn.before = readWindow();
         afterFrame();
         renderer.begin(width, height);
-        renderer.drawText(text, left, top, color);
+        TextBlock block;
+        renderer.layOut(text, left, top, color, block);
+        renderer.draw(block);
         renderer.end(blendingOn, wireframeOn);
         drawn.after = readWindow();
         return drawn;
@@ -325,7 +327,10 @@ TEST_F(TextRendererTest, EachMissingPieceIsOneConsoleLineAndNoText) {
         EXPECT_EQ(output.find('\n'), output.size() - 1) << "one line: " << output;
 
         renderer.begin(width, height);
-        renderer.drawText("Nothing to see", 40.0f, 30.0f, glm::vec4(1.0f));
+        TextBlock block;
+        renderer.layOut("Nothing to see", 40.0f, 30.0f, glm::vec4(1.0f), block);
+        EXPECT_TRUE(block.runs.empty());
+        renderer.draw(block);
         renderer.end(true, false);
         EXPECT_TRUE(readWindow() == frame) << "drew without a font";
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -100,6 +101,39 @@ TEST_F(HudStateTest, ParIsAskedOncePerEntryNotPerFrame) {
         hud.statusLines();
     }
     EXPECT_EQ(factsAsked[0], 1);
+}
+
+// A display redraws what it laid out while the revision stays: every step
+// that changes a line must change it, and a step that changes none (time
+// passing with no message expiring) keeps it.
+TEST_F(HudStateTest, RevisionChangesWheneverTheLinesDo) {
+    const std::function<void()> steps[] = {
+        [&] { hud.start(0, 0); },
+        [&] { hud.onTokenEvent(event(TokenEventType::RollLanded, 0, 1)); },
+        [&] { hud.update(0.5); },
+        [&] { hud.offerContinue(2); },
+        [&] { hud.onTokenEvent(event(TokenEventType::Restarted, 0, 0, RestartCause::Fire)); },
+        [&] { hud.update(1.0); },
+        [&] { hud.update(1.5); },
+        [&] { hud.onTokenEvent(event(TokenEventType::BoardEntered, 1, 0)); },
+        [&] { hud.onTokenEvent(event(TokenEventType::GoalReached, 1, 7)); },
+        [&] { hud.update(5.0); },
+        [&] { hud.offerContinue(std::nullopt); },
+    };
+    int unchangedSteps = 0;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Lines statusBefore = hud.statusLines();
+        const Lines messagesBefore = hud.messageLines();
+        const std::uint64_t revisionBefore = hud.revision();
+        steps[i]();
+        const bool linesChanged = hud.statusLines() != statusBefore || hud.messageLines() != messagesBefore;
+        if (linesChanged) EXPECT_NE(hud.revision(), revisionBefore) << "step " << i;
+        if (!linesChanged) ++unchangedSteps;
+    }
+    const std::uint64_t settled = hud.revision();
+    hud.update(0.25);
+    EXPECT_EQ(hud.revision(), settled) << "nothing expired, nothing to lay out again";
+    EXPECT_GT(unchangedSteps, 0) << "the steps should include one that changes no line";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages the build, the game and the tests need.
+# Installs the Debian packages the build, the game, the tests and the
+# Debian package (scripts/package.sh) need.
 # Only missing packages are installed, so a second run costs nothing and
 # needs no network.
 set -eu
@@ -8,7 +9,8 @@ packages="cmake g++ make pkg-config
 libglfw3-dev libglew-dev libglm-dev libstb-dev fonts-dejavu-core
 googletest libgtest-dev libbenchmark-dev
 xvfb xauth libgl1-mesa-dri xdotool x11-apps libx11-dev
-clang libclang-rt-14-dev valgrind"
+clang libclang-rt-14-dev valgrind
+dpkg-dev lintian appstream imagemagick desktop-file-utils"
 
 missing=""
 for package in $packages; do

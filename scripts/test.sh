@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds everything and runs every test; then the game's memory record under
+# Builds everything and runs every test, the Debian package's check among them
+# (tests/package/package.sh); then the game's memory record under
 # valgrind (scripts/memcheck.sh), the same suite again on a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and each
 # fuzz target for a minute (scripts/fuzz.sh). GL tests need an X display:

@@ -14,7 +14,7 @@ prefix="$work/prefix"
 
 cmake --install "$BIN/.." --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
 
-for program in bin/tumbleford bin/tumbleford-levels bin/tumbleford-md2 libexec/tumbleford/tumbleford; do
+for program in games/tumbleford bin/tumbleford-levels bin/tumbleford-md2 libexec/tumbleford/tumbleford; do
     [ -x "$prefix/$program" ] || fail "no $program"
 done
 data_files() {
@@ -28,11 +28,11 @@ grep -q models/ "$work/installed" && grep -q textures/ "$work/installed" || fail
 
 desktop="$prefix/share/applications/tumbleford.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"
-grep -qx "Exec=$prefix/bin/tumbleford" "$desktop" || fail "desktop entry does not start the launcher"
+grep -qx "Exec=$prefix/games/tumbleford" "$desktop" || fail "desktop entry does not start the launcher"
 grep -qx "Type=Application" "$desktop" || fail "desktop entry is no application"
 
 out="$work/game.txt"
-(cd / && PATH="$prefix/bin:$PATH" exec tumbleford) >"$out" 2>&1 &
+(cd / && PATH="$prefix/games:$PATH" exec tumbleford) >"$out" 2>&1 &
 GAME_PID=$!
 window=$(game_window) || fail "no window"
 sleep 1

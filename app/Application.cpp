@@ -10,6 +10,7 @@
 #include "app/KeyCallback.h"
 #include "board/Level.h"
 #include "board/LevelList.h"
+#include "board/TileBatch.h"
 #include "board/Token.h"
 #include "platform/Glfw2.h"
 #include "resources/Console.h"
@@ -250,11 +251,12 @@ glm::mat4 Application::renderShadowPass() {
     // The back faces of the casters go into the map, which keeps the lit
     // front faces from shadowing themselves.
     glCullFace(GL_FRONT);
+    if (TileBatch::programs().depth != 0) {
+        glUseProgram(TileBatch::programs().depth);
+        uploadLightView(TileBatch::programs().depth);
+    }
     glUseProgram(firstPassProgram);
-    glUniformMatrix4fv(glGetUniformLocation(firstPassProgram, "perspective"), 1, GL_FALSE,
-                       glm::value_ptr(camera->lightProjection));
-    glUniformMatrix4fv(glGetUniformLocation(firstPassProgram, "view"), 1, GL_FALSE,
-                       glm::value_ptr(camera->lightView));
+    uploadLightView(firstPassProgram);
 
     token->renderDepth(firstPassProgram);
     bird->model.drawDepth(firstPassProgram);
@@ -264,6 +266,12 @@ glm::mat4 Application::renderShadowPass() {
     glUseProgram(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return ((biasTranslate * biasScale) * camera->lightProjection) * camera->lightView;
+}
+
+void Application::uploadLightView(GLuint program) const {
+    glUniformMatrix4fv(glGetUniformLocation(program, "perspective"), 1, GL_FALSE,
+                       glm::value_ptr(camera->lightProjection));
+    glUniformMatrix4fv(glGetUniformLocation(program, "view"), 1, GL_FALSE, glm::value_ptr(camera->lightView));
 }
 
 void Application::drawFrame() {
@@ -286,6 +294,14 @@ void Application::drawFrame() {
     checkGlError("render3");
 
     camera->render();
+    if (TileBatch::programs().toon != 0) {
+        glUseProgram(TileBatch::programs().toon);
+        glUniform1i(glGetUniformLocation(TileBatch::programs().toon, "shadow_map"), shadowTextureUnit);
+        glUniformMatrix4fv(glGetUniformLocation(TileBatch::programs().toon, "tex_mat"), 1, GL_FALSE,
+                           glm::value_ptr(shadowTextureMatrix));
+        camera->uploadUniforms(TileBatch::programs().toon);
+        glUseProgram(toonProgram);
+    }
     if (economicalMainPass) {
         drawMainPassEconomically();
     } else {

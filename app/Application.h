@@ -86,6 +86,8 @@ private:
     void buildScene();
     void drawMainPassEconomically();
     void drawMainPassAsDesigned();
+    // The light's projection and view into program, which must be current.
+    void uploadLightView(GLuint program) const;
     static void setBlending(bool on);
     void startSession();
     void loadScenery();

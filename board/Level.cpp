@@ -25,6 +25,7 @@ void Level::setSquareType(int x, int z, int type) {
         place = squares.insert(place, std::make_unique<Square>(x, z));
     }
     (*place)->setType(type);
+    tilesCurrent = false;
 }
 
 Square* Level::squareAt(int x, int z) const {
@@ -42,14 +43,54 @@ void Level::render() {
     for (const std::unique_ptr<Square>& square : squares) square->render();
 }
 
+TileBatch& Level::batchedTiles() {
+    if (!tilesCurrent) {
+        std::vector<const Square*> inOrder;
+        inOrder.reserve(squares.size());
+        for (const std::unique_ptr<Square>& square : squares) inOrder.push_back(square.get());
+        tiles.build(inOrder);
+        tilesCurrent = true;
+    }
+    return tiles;
+}
+
+// A square's flag or change model before any tile, as the square itself
+// draws them: each stands on or under its own tile, which must not hide it
+// where the two meet.
 void Level::renderOpaque() {
-    for (const std::unique_ptr<Square>& square : squares) square->renderOpaque();
+    if (squares.empty()) return;
+    const TileBatch& batch = batchedTiles();
+    if (!batch.ready()) {
+        for (const std::unique_ptr<Square>& square : squares) square->renderOpaque();
+        return;
+    }
+    for (const std::unique_ptr<Square>& square : squares) square->renderExtra();
+    glUseProgram(TileBatch::programs().toon);
+    batch.drawOpaque();
+    glUseProgram(squares.front()->program);
 }
 
 void Level::renderSeeThrough() {
-    for (const std::unique_ptr<Square>& square : squares) square->renderSeeThrough();
+    if (squares.empty()) return;
+    const TileBatch& batch = batchedTiles();
+    if (!batch.ready()) {
+        for (const std::unique_ptr<Square>& square : squares) square->renderSeeThrough();
+        return;
+    }
+    glUseProgram(TileBatch::programs().toon);
+    batch.drawSeeThrough();
+    glUseProgram(squares.front()->program);
 }
 
 void Level::renderDepth(GLuint depthProgram) {
-    for (const std::unique_ptr<Square>& square : squares) square->renderDepth(depthProgram);
+    if (squares.empty()) return;
+    const TileBatch& batch = batchedTiles();
+    if (!batch.ready()) {
+        for (const std::unique_ptr<Square>& square : squares) square->renderDepth(depthProgram);
+        return;
+    }
+    for (const std::unique_ptr<Square>& square : squares) square->renderExtraDepth(depthProgram);
+    glUseProgram(TileBatch::programs().depth);
+    batch.drawDepth();
+    glUseProgram(depthProgram);
 }

@@ -14,6 +14,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/GridCell.h"
+#include "board/TileBatch.h"
 
 class Square;
 
@@ -36,16 +37,25 @@ public:
     Square* squareAt(int x, int z) const;
 
     void update(double dt);
-    // Every square whole, in grid order (x outer, z inner).
+    // Every square whole, in grid order (x outer, z inner), a draw each.
     void render();
-    // The main pass in two steps, each in grid order: the opaque parts of
-    // every square, then (after the backdrop) the see-through tiles.
+    // The main pass in two steps: the opaque parts of every square, then
+    // (after the backdrop) the see-through tiles. The flags and change
+    // models square by square in grid order, the tiles in the batch's few
+    // draws when it is ready, else square by square too. The toon program
+    // is current when each returns.
     void renderOpaque();
     void renderSeeThrough();
+    // Like renderOpaque; depthProgram is current when it returns.
     void renderDepth(GLuint depthProgram);
 
 private:
+    // The batch, built again on the first draw after a square changed.
+    TileBatch& batchedTiles();
+
     BoardLayout board;
     // In grid order, which every pass draws in.
     std::vector<std::unique_ptr<Square>> squares;
+    TileBatch tiles;
+    bool tilesCurrent = false;
 };

@@ -92,6 +92,18 @@ void Square::renderSeeThrough() {
     if (type != SquareType::Empty && seeThroughTile) tileModel.draw(program);
 }
 
+void Square::renderExtra() {
+    if (type != SquareType::Empty && hasExtraModel()) extraModel.draw(program);
+}
+
+void Square::renderExtraDepth(GLuint depthProgram) {
+    if (type != SquareType::Empty && hasExtraModel()) extraModel.drawDepth(depthProgram);
+}
+
+bool Square::drawsTile() const {
+    return type != SquareType::Empty && tileModel.mesh != nullptr;
+}
+
 void Square::renderDepth(GLuint depthProgram) {
     if (type == SquareType::Empty) return;
     if (hasExtraModel()) extraModel.drawDepth(depthProgram);

@@ -28,6 +28,12 @@ public:
     void renderOpaque();
     void renderSeeThrough();
     void renderDepth(GLuint depthProgram);
+    // The parts a level draws square by square when it draws its tiles in
+    // a batch: the flag or change model, in either pass.
+    void renderExtra();
+    void renderExtraDepth(GLuint depthProgram);
+    // Whether the passes draw a tile here.
+    bool drawsTile() const;
 
     int gridX;
     int gridZ;

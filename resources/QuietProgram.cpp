@@ -33,11 +33,19 @@ std::string firstLogLine(GLuint object, GetValue getValue, GetLog getLog) {
 }
 
 // The compiled shader, or 0 with *reason set.
-GLuint compileShader(GLenum kind, const std::string& path, std::string* reason) {
-    const WholeFile source = readWholeFile(path, maxShaderBytes);
+GLuint compileShader(GLenum kind, const std::string& path, std::string* reason, const ShaderEdit& edit = {}) {
+    WholeFile source = readWholeFile(path, maxShaderBytes);
     if (source.outcome != WholeFile::Outcome::Read) {
         *reason = "cannot read " + path;
         return 0;
+    }
+    if (!edit.from.empty()) {
+        const std::size_t at = source.bytes.find(edit.from);
+        if (at == std::string::npos) {
+            *reason = path + " has no \"" + edit.from + "\"";
+            return 0;
+        }
+        source.bytes.replace(at, edit.from.size(), edit.to);
     }
     const GLchar* text = source.bytes.c_str();
     const GLuint shader = glCreateShader(kind);
@@ -56,8 +64,9 @@ GLuint compileShader(GLenum kind, const std::string& path, std::string* reason) 
 }  // namespace
 
 GLuint buildQuietProgram(const std::string& vertexPath, const std::string& fragmentPath,
-                         const std::vector<AttributeBinding>& attributes, std::string* reason) {
-    const GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexPath, reason);
+                         const std::vector<AttributeBinding>& attributes, std::string* reason,
+                         const ShaderEdit& vertexEdit) {
+    const GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexPath, reason, vertexEdit);
     if (vertexShader == 0) return 0;
     const GLuint fragmentShader = compileShader(GL_FRAGMENT_SHADER, fragmentPath, reason);
     if (fragmentShader == 0) {

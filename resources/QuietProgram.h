@@ -13,7 +13,16 @@ struct AttributeBinding {
     const char* name;
 };
 
+// A variant of a vertex shader made from its one source: the first `from`
+// replaced by `to`. Empty `from` leaves the source as it is.
+struct ShaderEdit {
+    std::string from;
+    std::string to;
+};
+
 // The linked program, or 0 with *reason set to one line: the file that could
-// not be read, or the first line of the driver's log.
+// not be read, an edit that finds nothing to replace, or the first line of
+// the driver's log.
 GLuint buildQuietProgram(const std::string& vertexPath, const std::string& fragmentPath,
-                         const std::vector<AttributeBinding>& attributes, std::string* reason);
+                         const std::vector<AttributeBinding>& attributes, std::string* reason,
+                         const ShaderEdit& vertexEdit = {});

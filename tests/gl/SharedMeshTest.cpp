@@ -14,6 +14,7 @@
 #include "app/Application.h"
 #include "board/Level.h"
 #include "board/Square.h"
+#include "board/TileBatch.h"
 #include "board/Token.h"
 #include "md2/Md2Corners.h"
 #include "md2/Md2Model.h"
@@ -72,6 +73,18 @@ TEST(SharedMesh, EveryTileAndBothCubesDrawOneMeshThatDrawsNeverChange) {
     const Token& token = *application.token;
     ASSERT_NE(token.modelA.mesh, nullptr);
     EXPECT_EQ(token.modelA.mesh, token.modelB.mesh);
+
+    // The same tiles drawn as one batch: Mesa draws instanced in both
+    // contexts the tests run on.
+    EXPECT_NE(TileBatch::programs().toon, 0u);
+    TileBatch batch;
+    batch.build({level.squareAt(0, 0), level.squareAt(1, 0), level.squareAt(5, 0)});
+    EXPECT_TRUE(batch.ready());
+    // A square given a code outside the table draws no tile and does not
+    // keep the others from being batched.
+    level.setSquareType(7, 0, 9);
+    batch.build({level.squareAt(0, 0), level.squareAt(7, 0)});
+    EXPECT_TRUE(batch.ready());
 
     const std::vector<float> uploaded = bufferContents(*tileMesh);
     EXPECT_EQ(uploaded, streamedCorners("models//cube//square.md2", 1.0f)) << "not what a streamed draw builds";

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -25,9 +26,6 @@ namespace {
 constexpr int depthBits = 24;
 constexpr int stencilBits = 8;
 constexpr const char* levelListPath = "levels/levels.data";
-// The shadow map is sampled from unit 7 so that it never meets the colour
-// textures, which every draw binds on unit 0.
-constexpr int shadowTextureUnit = 7;
 
 bool openGameWindow() {
     return glfw2::openWindow(Application::windowWidth, Application::windowHeight, 0, 0, 0, 0, depthBits,
@@ -60,13 +58,25 @@ Application::~Application() {
 }
 
 void Application::init() {
-    openWindowAndContext();
-    reportContext();
-    setGlobalGlState();
-    buildScene();
-    loadScenery();
-    initShadowMap();
-    hudOverlay.load();
+    startupPhases.clear();
+    auto phaseStart = std::chrono::steady_clock::now();
+    const auto phase = [&](const char* name, auto step) {
+        step();
+        const auto now = std::chrono::steady_clock::now();
+        startupPhases.push_back({name, std::chrono::duration<double, std::milli>(now - phaseStart).count()});
+        phaseStart = now;
+    };
+    phase("window and context", [this] {
+        openWindowAndContext();
+        reportContext();
+        setGlobalGlState();
+    });
+    phase("toon and depth programs", [this] { loadPrograms(); });
+    phase("level pack", [this] { loadLevelPack(); });
+    phase("block, camera, sky, bird and session", [this] { buildScene(); });
+    phase("scenery models", [this] { loadScenery(); });
+    phase("shadow map", [this] { initShadowMap(); });
+    phase("display font", [this] { hudOverlay.load(); });
 }
 
 void Application::openWindowAndContext() {
@@ -144,10 +154,12 @@ void Application::setGlobalGlState() {
     }
 }
 
-void Application::buildScene() {
+void Application::loadPrograms() {
     toonProgram = ResourceManager::instance().program("toon_shader");
     firstPassProgram = ResourceManager::instance().program("first_pass");
+}
 
+void Application::loadLevelPack() {
     levels = new LevelList(levelListPath);
     // Every frame and the token need a current level; without one there is
     // no game to play.
@@ -157,6 +169,9 @@ void Application::buildScene() {
         glfw2::terminate();
         std::exit(1);
     }
+}
+
+void Application::buildScene() {
     token = Token::instance();
     token->setLevelList(levels);
     camera = Camera::instance();

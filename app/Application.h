@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -50,6 +51,8 @@ public:
 
     void initShadowMap();
     glm::mat4 renderShadowPass();
+    // The light's projection and view into program, which must be current.
+    void uploadLightView(GLuint program) const;
 
     GLuint shadowFramebuffer = 0;
     GLuint shadowTexture = 0;
@@ -78,16 +81,26 @@ public:
     static constexpr int windowWidth = viewGeometry::windowWidth;
     static constexpr int windowHeight = viewGeometry::windowHeight;
     static constexpr int shadowMapSize = 1024;
+    // How long each step of init took, in its order: what the frame
+    // benchmark reports of the start-up.
+    struct StartupPhase {
+        const char* name;
+        double milliseconds;
+    };
+    std::vector<StartupPhase> startupPhases;
+    // The shadow map is sampled from unit 7 so that it never meets the
+    // colour textures, which every draw binds on unit 0.
+    static constexpr int shadowTextureUnit = 7;
 
 private:
     void openWindowAndContext();
     void reportContext();
     void setGlobalGlState();
+    void loadPrograms();
+    void loadLevelPack();
     void buildScene();
     void drawMainPassEconomically();
     void drawMainPassAsDesigned();
-    // The light's projection and view into program, which must be current.
-    void uploadLightView(GLuint program) const;
     static void setBlending(bool on);
     void startSession();
     void loadScenery();

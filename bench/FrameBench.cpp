@@ -1,18 +1,21 @@
 // Frame cost of the real game on the first board, under Xvfb.
 //
 // Absolute times on shared machines move a lot between runs, so each round
-// times the game's frames and, right after, a floor: the same two passes
-// with nothing drawn (bind the shadow framebuffer, clear depth, bind the
-// window, clear, poll, swap). The report is the median over the rounds of
-// the game's time per frame as a ratio to the floor's, with frames per
-// second and CPU milliseconds per frame beside it. The same rounds also time
-// the frame with its main pass drawn as it was first drawn (one program,
-// blending throughout, the world sphere in the middle), so the economical
-// pass is measured against it side by side. Also prints the start-up time
-// to the first frame with the whole level pack and the heap allocations a
-// frame makes on the main thread (the driver's included).
+// times, one after the other: the game's frames; a floor, the same two
+// passes with nothing drawn (bind the shadow framebuffer, clear depth, bind
+// the window, clear, poll, swap); a reference, the same scene drawn by the
+// bench's own lean renderer (ReferenceFrame.h); and the game's frame with
+// its main pass drawn as it was first drawn (one program, blending
+// throughout, the world sphere in the middle). The report gives the medians
+// over the rounds and each round's ratios of the game to the others. Also
+// prints the start-up to the first frame, phase by phase, with the whole
+// level pack; resident memory after it; and the heap allocations a frame
+// makes on the main thread (the driver's included, and those through C++
+// new apart).
 //
-// Usage: FrameBench [DATADIR] [--frames N] [--rounds R]
+// Usage: FrameBench [DATADIR] [--frames N] [--rounds R] [--count game|reference|floor]
+// --count plays only N frames of that kind (after one of each), for an
+// instruction count or a call trace limited to them.
 
 #include <GL/glew.h>
 
@@ -23,10 +26,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
+#include "bench/ReferenceFrame.h"
 #include "platform/Glfw2.h"
 
 namespace {
@@ -35,6 +40,9 @@ namespace {
 // the rasterizer's own threads allocate on their own schedule.
 thread_local bool countingAllocations = false;
 std::size_t allocationsCounted = 0;
+// Of those, the ones made through C++ new: the game's own and its library's,
+// since the driver is written in C.
+std::size_t newCounted = 0;
 
 }  // namespace
 
@@ -43,6 +51,7 @@ std::size_t allocationsCounted = 0;
 extern "C" void* __libc_malloc(std::size_t size);
 extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
 extern "C" void* __libc_realloc(void* block, std::size_t size);
+extern "C" void __libc_free(void* block);
 
 extern "C" void* malloc(std::size_t size) {
     if (countingAllocations) ++allocationsCounted;
@@ -57,6 +66,21 @@ extern "C" void* calloc(std::size_t count, std::size_t size) {
 extern "C" void* realloc(void* block, std::size_t size) {
     if (countingAllocations) ++allocationsCounted;
     return __libc_realloc(block, size);
+}
+
+void* operator new(std::size_t size) {
+    if (countingAllocations) ++newCounted;
+    void* block = malloc(size == 0 ? 1 : size);
+    if (block == nullptr) throw std::bad_alloc();
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    __libc_free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    __libc_free(block);
 }
 
 namespace {
@@ -104,8 +128,8 @@ double median(std::vector<double> values) {
 
 }  // namespace
 
-// Kept out of line so that an instruction count can be limited to it
-// (valgrind --tool=callgrind --toggle-collect=measureGameFrames).
+// Kept out of line so that an instruction count can be limited to them
+// (valgrind --tool=callgrind --toggle-collect=measure*Frames).
 __attribute__((noinline)) void measureGameFrames(Application& application, int frames) {
     for (int i = 0; i < frames; ++i) {
         application.update();
@@ -113,15 +137,49 @@ __attribute__((noinline)) void measureGameFrames(Application& application, int f
     }
 }
 
+__attribute__((noinline)) void measureReferenceFrames(ReferenceFrame& reference, int frames) {
+    for (int i = 0; i < frames; ++i) reference.frame();
+}
+
+__attribute__((noinline)) void measureFloorFrames(Application& application, int frames) {
+    for (int i = 0; i < frames; ++i) floorFrame(application);
+}
+
+namespace {
+
+// Resident memory in kilobytes, as the kernel counts it.
+long residentKilobytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return -1;
+    char line[256];
+    long kilobytes = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1) break;
+    }
+    std::fclose(status);
+    return kilobytes;
+}
+
+void printRatios(const char* name, const std::vector<double>& ratios) {
+    std::printf("%s: %.2f (median; per round:", name, median(ratios));
+    for (double ratio : ratios) std::printf(" %.2f", ratio);
+    std::printf(")\n");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string dataDir = TUMBLEFORD_DATA_DIR;
     int frames = 60;
     int rounds = 7;
+    std::string count;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
+            count = argv[++i];
         } else {
             dataDir = argv[i];
         }
@@ -131,56 +189,79 @@ int main(int argc, char** argv) {
     const auto startupBegin = std::chrono::steady_clock::now();
     Application* application = new Application();
     application->init();
+    const auto initEnd = std::chrono::steady_clock::now();
     application->update();
     application->render();
     glFinish();
-    const double startupMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startupBegin).count();
+    const auto startupEnd = std::chrono::steady_clock::now();
+    const long residentAfterStartup = residentKilobytes();
+    ReferenceFrame* reference = new ReferenceFrame(*application);
 
-    if (rounds == 1) {
-        // An instruction count: the game's frames only, nothing to compare.
-        measureGameFrames(*application, frames);
+    if (!count.empty()) {
+        // An instruction count or a call trace of one kind of frame, after
+        // one of each so that every cache holds what it keeps.
+        reference->frame();
+        floorFrame(*application);
+        if (count == "reference") {
+            measureReferenceFrames(*reference, frames);
+        } else if (count == "floor") {
+            measureFloorFrames(*application, frames);
+        } else {
+            measureGameFrames(*application, frames);
+        }
+        delete reference;
         delete application;
         return 0;
     }
 
-    std::vector<double> ratios, gameWall, gameCpu, floorWall, floorCpu, againstDesigned;
+    std::vector<double> gameWall, gameCpu, floorWall, referenceWall, againstFloor, againstReference,
+        againstDesigned;
     for (int round = 0; round < rounds; ++round) {
         const Cost game = perFrame(frames, [&] {
             application->update();
             application->render();
         });
         const Cost floor = perFrame(frames, [&] { floorFrame(*application); });
+        const Cost referenceCost = perFrame(frames, [&] { reference->frame(); });
         application->economicalMainPass = false;
         const Cost designed = perFrame(frames, [&] {
             application->update();
             application->render();
         });
         application->economicalMainPass = true;
-        ratios.push_back(game.wallMs / floor.wallMs);
+        againstFloor.push_back(game.wallMs / floor.wallMs);
+        againstReference.push_back(game.wallMs / referenceCost.wallMs);
         againstDesigned.push_back(game.wallMs / designed.wallMs);
         gameWall.push_back(game.wallMs);
         gameCpu.push_back(game.cpuMs);
         floorWall.push_back(floor.wallMs);
-        floorCpu.push_back(floor.cpuMs);
+        referenceWall.push_back(referenceCost.wallMs);
     }
 
     // Frames past the first few, once every cache has what it keeps.
     countingAllocations = true;
     measureGameFrames(*application, frames);
     countingAllocations = false;
+    const std::vector<Application::StartupPhase> phases = application->startupPhases;
+    delete reference;
     delete application;
 
-    std::printf("start-up to first frame: %.0f ms (whole level pack)\n", startupMs);
-    std::printf("game frame:  %.2f ms wall (%.0f fps), %.2f ms CPU\n", median(gameWall), 1000.0 / median(gameWall),
-                median(gameCpu));
-    std::printf("floor frame: %.2f ms wall (%.0f fps), %.2f ms CPU\n", median(floorWall),
-                1000.0 / median(floorWall), median(floorCpu));
-    std::printf("game / floor: %.2f (median of %d rounds of %d frames)\n", median(ratios), rounds, frames);
-    std::printf("game / first design's main pass: %.2f (median of the same rounds; per round:", median(againstDesigned));
-    for (double ratio : againstDesigned) std::printf(" %.2f", ratio);
-    std::printf(")\n");
-    std::printf("heap allocations per frame on the main thread: %.1f\n",
-                static_cast<double>(allocationsCounted) / frames);
+    const auto ms = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
+    std::printf("start-up to first frame: %.0f ms (whole level pack):", ms(startupBegin, startupEnd));
+    for (const Application::StartupPhase& phase : phases) {
+        std::printf(" %s %.0f,", phase.name, phase.milliseconds);
+    }
+    std::printf(" first frame %.0f\n", ms(initEnd, startupEnd));
+    std::printf("resident memory after start-up: %.1f MB\n", static_cast<double>(residentAfterStartup) / 1024.0);
+    std::printf("game frame:      %.2f ms wall (%.0f fps), %.2f ms CPU\n", median(gameWall),
+                1000.0 / median(gameWall), median(gameCpu));
+    std::printf("reference frame: %.2f ms wall (%.0f fps)\n", median(referenceWall), 1000.0 / median(referenceWall));
+    std::printf("floor frame:     %.2f ms wall (%.0f fps)\n", median(floorWall), 1000.0 / median(floorWall));
+    std::printf("(%d rounds of %d frames of each, interleaved)\n", rounds, frames);
+    printRatios("game / reference", againstReference);
+    printRatios("game / floor", againstFloor);
+    printRatios("game / first design's main pass", againstDesigned);
+    std::printf("heap allocations per frame on the main thread: %.1f (%.1f through C++ new)\n",
+                static_cast<double>(allocationsCounted) / frames, static_cast<double>(newCounted) / frames);
     return 0;
 }

@@ -62,7 +62,7 @@ TileBatch::~TileBatch() {
 }
 
 void TileBatch::release() {
-    glDeleteBuffers(1, &instanceBuffer);
+    if (instanceBuffer != 0) glDeleteBuffers(1, &instanceBuffer);
     instanceBuffer = 0;
     groups.clear();
     tileCount = 0;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "resources/GlContext.h"
 #include "resources/WholeFile.h"
 
 namespace {
@@ -39,7 +40,8 @@ GLuint compileShader(GLenum kind, const std::string& path, std::string* reason) 
         *reason = "cannot read " + path;
         return 0;
     }
-    const GLchar* text = source.bytes.c_str();
+    const std::string forContext = shaderSourceForContext(source.bytes);
+    const GLchar* text = forContext.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -68,7 +70,7 @@ GLuint buildQuietProgram(const std::string& vertexPath, const std::string& fragm
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
     for (const AttributeBinding& attribute : attributes) glBindAttribLocation(program, attribute.location, attribute.name);
-    glBindFragDataLocation(program, fragColorOutput, "fragColor");
+    bindFragmentOutput(program, fragColorOutput, "fragColor");
     glLinkProgram(program);
     // Flagged for deletion: they go with the program.
     glDeleteShader(vertexShader);

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages the build, the game and the tests need.
+# Installs the Debian packages the build, the game and the tests need, and
+# those named in WEB_PACKAGES (scripts/web.sh: the browser build's).
 # Only missing packages are installed, so a second run costs nothing and
 # needs no network.
 set -eu
@@ -8,7 +9,8 @@ packages="cmake g++ make pkg-config
 libglfw3-dev libglew-dev libglm-dev libstb-dev fonts-dejavu-core
 googletest libgtest-dev libbenchmark-dev
 xvfb xauth libgl1-mesa-dri xdotool x11-apps libx11-dev
-clang libclang-rt-14-dev valgrind"
+clang libclang-rt-14-dev valgrind
+${WEB_PACKAGES:-}"
 
 missing=""
 for package in $packages; do

@@ -12,9 +12,9 @@ display hidden), without scrolling the page; a mouse drag must turn the
 view; F3, F4 and F9 toggle without an error; progress must come back from
 the browser's storage after a reload; Escape ends the game with a message
 on the page. Then the failures: data files missing from the page's file
-system give the desktop's messages and exit statuses, and a browser
-without WebGL 2 gets a message instead of a game. Prints the frame rate
-the page reached.
+system give the desktop's messages and exit statuses, F3 without WebGL's
+WEBGL_polygon_mode says so on the console, and a browser without WebGL 2
+gets a message instead of a game. Prints the frame rate the page reached.
 """
 
 import base64
@@ -346,6 +346,18 @@ def missing_data_behaves_as_on_the_desktop(game, native):
         print(f"ok   {what}: {line}")
 
 
+def wireframe_without_the_extension(game, native):
+    """The same toggles in a browser whose WebGL lacks WEBGL_polygon_mode."""
+    hidden = game.browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+        "const getExtension = WebGL2RenderingContext.prototype.getExtension;"
+        "WebGL2RenderingContext.prototype.getExtension = function (name) {"
+        " return name === 'WEBGL_polygon_mode' ? null : getExtension.call(this, name); };"))
+    game.open()
+    game.wait_for_start()
+    toggles_are_clean(game, native)
+    game.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=hidden["identifier"])
+
+
 def no_webgl2_gets_a_message(url):
     with Browser(extra_flags=["--disable-webgl2"]) as browser:
         game = Game(browser, url, None)
@@ -380,6 +392,7 @@ def main():
                 progress_survives_a_reload(game, moves)
                 escape_ends_the_game(game)
                 missing_data_behaves_as_on_the_desktop(game, native)
+                wireframe_without_the_extension(game, native)
             no_webgl2_gets_a_message(url)
         except (Failure, DevToolsError, subprocess.CalledProcessError) as error:
             print(f"FAIL: {error}", file=sys.stderr)

@@ -214,7 +214,7 @@ def pace(frame_rate):
     return (frames_per_roll + 2) * frame + 0.1
 
 
-def play_and_reach_board_two(game, native, work):
+def play_and_reach_board_two(game, native):
     level0 = native.picture("level0.png", 0)
     level1 = native.picture("level1.png", 1)
     moves = native.solution()
@@ -386,7 +386,7 @@ def main():
                 for domain in ("Runtime.enable", "Page.enable", "Log.enable"):
                     browser.call(domain)
                 game = Game(browser, url, work)
-                board2, level1, moves = play_and_reach_board_two(game, native, work)
+                board2, level1, moves = play_and_reach_board_two(game, native)
                 drag_turns_the_view(game, native, board2, level1)
                 toggles_are_clean(game, native)
                 progress_survives_a_reload(game, moves)

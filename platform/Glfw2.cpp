@@ -1,8 +1,9 @@
 #include "platform/Glfw2.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "platform/CappedClock.h"
 
 namespace glfw2 {
 namespace {
@@ -94,12 +95,10 @@ void forwardKey(GLFWwindow*, int key, int scancode, int action, int) {
 // A browser stops a hidden tab's animation frames; the first frame after it
 // shows again would advance the game by the whole time away, finishing a
 // roll or a glide in one step the player never sees. On the web the clock
-// advances at most this much between two readings (the game reads it once
-// a frame): a 0.2 s roll or glide always takes at least two frames, and the
+// advances at most 0.1 s between two readings (the game reads it once a
+// frame): a 0.2 s roll or glide always takes at least two frames, and the
 // game slows down only where the browser draws fewer than 10 frames a second.
-constexpr double maxWebClockStep = 0.1;
-double webClock = 0.0;
-double lastWebReading = -1.0;
+CappedClock webClock(0.1);
 #endif
 
 }  // namespace
@@ -172,10 +171,7 @@ int getMouseButton(int button) {
 
 double getTime() {
 #ifdef __EMSCRIPTEN__
-    const double reading = glfwGetTime();
-    if (lastWebReading >= 0.0) webClock += std::min(reading - lastWebReading, maxWebClockStep);
-    lastWebReading = reading;
-    return webClock;
+    return webClock.read(glfwGetTime());
 #else
     return glfwGetTime();
 #endif

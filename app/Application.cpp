@@ -32,13 +32,6 @@ bool openGameWindow() {
                              stencilBits, glfw2::WINDOW) != 0;
 }
 
-// Drivers that lack the EXT framebuffer entry points (core profiles do not
-// list the extension) get the core functions of the same meaning.
-template <typename Function>
-Function extOrCore(Function ext, Function core) {
-    return ext != nullptr ? ext : core;
-}
-
 }  // namespace
 
 Application::~Application() {
@@ -122,21 +115,7 @@ void Application::reportContext() {
     printMessage("\nTesting:");
     const GLubyte* version = glGetString(GL_VERSION);
     printMessage(std::string("OpenGL Version: ") + (version ? reinterpret_cast<const char*>(version) : ""));
-    GLint profile = 0;
-    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
-    // A context older than 3.2 cannot answer and raises GL_INVALID_ENUM; that
-    // error is the query's, and left pending it would answer for the probe.
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    printMessage(profile == 1 ? "Having a core-profile" : "Having a compatibility-profile");
-
-    printMessage("Doing illegal operation (glTranslate) now...");
-    glTranslatef(1, 0, 0);
-    if (glGetError() != GL_NO_ERROR) {
-        printMessage("Illegal operation caused an error message. :)\n");
-    } else {
-        printMessage("Illegal operation did NOT cause an error message. :(\n");
-    }
+    reportProfileAndProbe();
 }
 
 void Application::setGlobalGlState() {
@@ -223,23 +202,9 @@ void Application::initShadowMap() {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLfloat>(clampWrapMode()));
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLfloat>(clampWrapMode()));
     // No comparison mode: the shader samples the stored depth and compares itself.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_BYTE, nullptr);
+    allocateDepthTexture(shadowMapSize);
     glBindTexture(GL_TEXTURE_2D, 0);
-
-    const auto genFramebuffers = extOrCore(glGenFramebuffersEXT, glGenFramebuffers);
-    const auto bindFramebuffer = extOrCore(glBindFramebufferEXT, glBindFramebuffer);
-    const auto framebufferTexture2D = extOrCore(glFramebufferTexture2DEXT, glFramebufferTexture2D);
-    const auto checkFramebufferStatus = extOrCore(glCheckFramebufferStatusEXT, glCheckFramebufferStatus);
-    genFramebuffers(1, &shadowFramebuffer);
-    bindFramebuffer(GL_FRAMEBUFFER_EXT, shadowFramebuffer);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-    framebufferTexture2D(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_TEXTURE_2D, shadowTexture, 0);
-    if (checkFramebufferStatus(GL_FRAMEBUFFER_EXT) != GL_FRAMEBUFFER_COMPLETE_EXT) {
-        printMessage("Cannot use Shadow FBO\n");
-    }
-    bindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
+    shadowFramebuffer = createDepthOnlyFramebuffer(shadowTexture);
 }
 
 void Application::update() {

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/CheckGlError.h"
 #include "app/CommandLine.h"
+#include "platform/FrameLoop.h"
 #include "platform/Glfw2.h"
 #include "progress/ProgressLocation.h"
 #include "resources/Console.h"
@@ -41,12 +42,18 @@ int main(int argc, char** argv) {
     application->startBoard = line.startBoard;
     application->progressPath = keptProgressPath();
     application->init();
-    do {
-        application->update();
-        checkGlError("update");
-        application->render();
-        checkGlError("render");
-    } while (!glfw2::getKey(GLFW_KEY_ESCAPE) && glfw2::getWindowParam(glfw2::OPENED));
-    delete application;
-    std::exit(0);
+    runFrameLoop(
+        [application] {
+            application->update();
+            checkGlError("update");
+            application->render();
+            checkGlError("render");
+            return !glfw2::getKey(GLFW_KEY_ESCAPE) && glfw2::getWindowParam(glfw2::OPENED);
+        },
+        [application] {
+            delete application;
+            std::exit(0);
+        });
+    // On the web the browser runs the frames from here on.
+    return 0;
 }

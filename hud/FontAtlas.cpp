@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
+#include "hud/FloatText.h"
 #include "resources/TgaImage.h"
 #include "resources/WholeFile.h"
 
@@ -21,15 +23,8 @@ constexpr float maxExtentInPixelHeights = 4.0f;
 constexpr int headerFields = 7;
 constexpr int glyphFields = 8;
 
-// The shortest text that reads back as the same float, whatever the locale.
-std::string numberText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 void appendNumber(std::string& out, float value) {
-    out += numberText(value);
+    out += shortestFloatText(value);
 }
 
 void appendNumber(std::string& out, int value) {
@@ -80,15 +75,15 @@ public:
     }
 
     float number(std::size_t index, const char* name, float low, float high) {
-        float value = 0.0f;
-        if (!ok) return value;
+        if (!ok) return 0.0f;
         const std::string_view field = fields[index];
-        const auto [end, status] = std::from_chars(field.data(), field.data() + field.size(), value);
-        if (status != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) {
+        const std::optional<float> read = floatFromField(field);
+        const float value = read.value_or(0.0f);
+        if (!read || !std::isfinite(value)) {
             fail(std::string(name) + " \"" + std::string(field) + "\" is not a finite number");
         } else if (value < low || value > high) {
-            fail(std::string(name) + " " + std::string(field) + " is outside " + numberText(low) + ".." +
-                 numberText(high));
+            fail(std::string(name) + " " + std::string(field) + " is outside " + shortestFloatText(low) + ".." +
+                 shortestFloatText(high));
         }
         return value;
     }

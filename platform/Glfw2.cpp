@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CappedClock.h"
+
 namespace glfw2 {
 namespace {
 
@@ -70,11 +72,34 @@ int keyByTypedName(int key, const char* name) {
 
 namespace {
 
+// The name of the key as the player's layout types it. The browser's GLFW
+// has no key names, but it already codes a letter key by the letter the
+// layout types (the DOM's key code), so there the code stands as it is.
+const char* typedKeyName(int key, int scancode) {
+#ifdef __EMSCRIPTEN__
+    (void)key;
+    (void)scancode;
+    return nullptr;
+#else
+    return glfwGetKeyName(key, scancode);
+#endif
+}
+
 void forwardKey(GLFWwindow*, int key, int scancode, int action, int) {
     // 2.7 had no key repeat unless asked for, so a held key is one press.
     if (action == GLFW_REPEAT || keyCallback == nullptr) return;
-    keyCallback(keyByTypedName(key, glfwGetKeyName(key, scancode)), action == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE);
+    keyCallback(keyByTypedName(key, typedKeyName(key, scancode)), action == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE);
 }
+
+#ifdef __EMSCRIPTEN__
+// A browser stops a hidden tab's animation frames; the first frame after it
+// shows again would advance the game by the whole time away, finishing a
+// roll or a glide in one step the player never sees. On the web the clock
+// advances at most 0.1 s between two readings (the game reads it once a
+// frame): a 0.2 s roll or glide always takes at least two frames, and the
+// game slows down only where the browser draws fewer than 10 frames a second.
+CappedClock webClock(0.1);
+#endif
 
 }  // namespace
 
@@ -101,6 +126,11 @@ int openWindow(int width, int height, int redBits, int greenBits, int blueBits, 
     setBitsHint(GLFW_DEPTH_BITS, depthBits);
     setBitsHint(GLFW_STENCIL_BITS, stencilBits);
     if (hiddenWindows) glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+#ifdef __EMSCRIPTEN__
+    // A page lays a canvas with alpha over whatever lies behind it, where a
+    // desktop window never shows its alpha: the canvas is made opaque.
+    glfwWindowHint(GLFW_ALPHA_BITS, 0);
+#endif
 
     GLFWmonitor* monitor = mode == FULLSCREEN ? glfwGetPrimaryMonitor() : nullptr;
     window = glfwCreateWindow(width, height, "", monitor, nullptr);
@@ -140,7 +170,11 @@ int getMouseButton(int button) {
 }
 
 double getTime() {
+#ifdef __EMSCRIPTEN__
+    return webClock.read(glfwGetTime());
+#else
     return glfwGetTime();
+#endif
 }
 
 void swapBuffers() {

@@ -40,6 +40,8 @@ int getKey(int key);
 void setKeyCallback(KeyCallback callback);
 void getMousePos(int* x, int* y);
 int getMouseButton(int button);
+// Seconds since init; the game reads it once a frame. On the web it
+// advances at most 0.1 s from one reading to the next (see Glfw2.cpp).
 double getTime();
 // Polls window and input events (the key callback runs here), then swaps.
 void swapBuffers();

@@ -14,6 +14,15 @@ void printMessage(std::string_view text) {
 }
 
 void printRaw(std::string_view text) {
+#ifdef __EMSCRIPTEN__
+    // The page's console shows whole lines only, and an open line would stay
+    // unseen until some later line end, which may never come: there each
+    // text is a line of its own.
+    if (!text.empty() && text.back() != '\n') {
+        printMessage(text);
+        return;
+    }
+#endif
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
     if (!text.empty()) lineOpen = text.back() != '\n';

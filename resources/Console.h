@@ -6,7 +6,8 @@
 
 // Writes text followed by a newline.
 void printMessage(std::string_view text);
-// Writes text as it stands, with no line end.
+// Writes text as it stands, with no line end (on the web, whose console
+// shows whole lines only, as a line of its own).
 void printRaw(std::string_view text);
 // Ends a line that printRaw left open, so the next message starts afresh.
 void endOpenLine();

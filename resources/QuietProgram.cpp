@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "resources/GlContext.h"
 #include "resources/WholeFile.h"
 
 namespace {
@@ -47,7 +48,8 @@ GLuint compileShader(GLenum kind, const std::string& path, std::string* reason, 
         }
         source.bytes.replace(at, edit.from.size(), edit.to);
     }
-    const GLchar* text = source.bytes.c_str();
+    const std::string forContext = shaderSourceForContext(source.bytes);
+    const GLchar* text = forContext.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -77,7 +79,7 @@ GLuint buildQuietProgram(const std::string& vertexPath, const std::string& fragm
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
     for (const AttributeBinding& attribute : attributes) glBindAttribLocation(program, attribute.location, attribute.name);
-    glBindFragDataLocation(program, fragColorOutput, "fragColor");
+    bindFragmentOutput(program, fragColorOutput, "fragColor");
     glLinkProgram(program);
     // Flagged for deletion: they go with the program.
     glDeleteShader(vertexShader);

@@ -5,6 +5,7 @@
 
 #include "board/LevelList.h"
 #include "resources/Console.h"
+#include "resources/GlContext.h"
 #include "resources/TgaImage.h"
 #include "resources/WholeFile.h"
 
@@ -28,7 +29,7 @@ std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
 }
 
 GLuint compileShader(GLenum kind, const std::string& path, const char* label) {
-    const std::string source = readShaderSource(path);
+    const std::string source = shaderSourceForContext(readShaderSource(path));
     const GLchar* text = source.c_str();
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the game, the tests and the
-# Debian package (scripts/package.sh) need.
+# Debian package (scripts/package.sh) need, and those named in WEB_PACKAGES
+# (scripts/web.sh: the browser build's).
 # Only missing packages are installed, so a second run costs nothing and
 # needs no network.
 set -eu
@@ -10,7 +11,8 @@ libglfw3-dev libglew-dev libglm-dev libstb-dev fonts-dejavu-core
 googletest libgtest-dev libbenchmark-dev
 xvfb xauth libgl1-mesa-dri xdotool x11-apps libx11-dev
 clang libclang-rt-14-dev valgrind apitrace
-dpkg-dev lintian appstream imagemagick desktop-file-utils"
+dpkg-dev lintian appstream imagemagick desktop-file-utils
+${WEB_PACKAGES:-}"
 
 missing=""
 for package in $packages; do

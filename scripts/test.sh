@@ -1,28 +1,45 @@
 #!/bin/sh
-# Builds everything and runs every test, the Debian package's check among them
-# (tests/package/package.sh); then the game's memory record under
-# valgrind (scripts/memcheck.sh), the same suite again on a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and each
-# fuzz target for a minute (scripts/fuzz.sh). GL tests need an X display:
-# without one, each suite runs inside a private Xvfb server.
+# Builds everything and runs every test, the Debian package's check among
+# them (tests/package/package.sh); the browser build (scripts/web.sh) played
+# in headless Chromium (tests/web/browser_test.py); then the game's memory
+# record under valgrind (scripts/memcheck.sh), the same suite again on a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan),
+# and each fuzz target for a minute (scripts/fuzz.sh). GL tests need an X
+# display: without one, each runs inside a private Xvfb server.
 set -eu
 cd "$(dirname "$0")/.."
 root=$PWD
 ./scripts/build.sh
+
+# with_display COMMAND...: COMMAND with an X display, a private Xvfb's when
+# there is none.
+with_display() {
+    if [ -n "${DISPLAY:-}" ]; then
+        "$@"
+    else
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    fi
+}
 
 # run_ctest BUILD_DIR [VAR=value ...]: the suite of BUILD_DIR with the given
 # environment, which reaches the tests but not the X server.
 run_ctest() {
     dir=$1
     shift
-    if [ -n "${DISPLAY:-}" ]; then
-        env "$@" ctest --test-dir "$dir" --output-on-failure
-    else
-        xvfb-run -a -s "-screen 0 1280x1024x24" env "$@" ctest --test-dir "$dir" --output-on-failure
-    fi
+    with_display env "$@" ctest --test-dir "$dir" --output-on-failure
 }
 
-run_ctest build
+# Both the native suite and the browser build run, whichever fails: one's
+# failure never hides the other's.
+native_status=0
+run_ctest build || native_status=$?
+web_status=0
+{ ./scripts/web.sh && with_display python3 tests/web/browser_test.py build-web/page build/bin build/data; } ||
+    web_status=$?
+if [ "$native_status" != 0 ] || [ "$web_status" != 0 ]; then
+    echo "FAIL: native suite exit status $native_status, browser build and test exit status $web_status"
+    exit 1
+fi
 ./scripts/memcheck.sh build
 
 # The sanitizer run. use_tls=0 is explained in tests/sanitizers/lsan.supp;

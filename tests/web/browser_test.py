@@ -1,0 +1,408 @@
+#!/usr/bin/env python3
+"""The browser build played in headless Chromium (WebGL 2 on SwiftShader).
+
+usage: browser_test.py PAGE_DIR NATIVE_BIN_DIR NATIVE_DATA_DIR
+
+The page of PAGE_DIR is served on a free local port and driven over the
+DevTools protocol as a player would: it must report its shaders and draw,
+with no OpenGL error line and no page error; the first board's shortest
+solution (from the native level tool) played as key presses must bring up
+the second board, as the native screenshot tool pictures it (both with the
+display hidden), without scrolling the page; a mouse drag must turn the
+view; F3, F4 and F9 toggle without an error; progress must come back from
+the browser's storage after a reload; Escape ends the game with a message
+on the page. Then the failures: data files missing from the page's file
+system give the desktop's messages and exit statuses, F3 without WebGL's
+WEBGL_polygon_mode says so on the console, and a browser without WebGL 2
+gets a message instead of a game. Prints the frame rate the page reached.
+"""
+
+import base64
+import functools
+import http.server
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from devtools import Browser, DevToolsError
+
+PAGE_START_TIMEOUT = 60
+PROGRESS_FILE = "/home/web_user/.local/share/tumbleford/progress"
+
+# key name: (DOM key, DOM code, Windows virtual key code, typed text)
+KEYS = {
+    "L": ("ArrowLeft", "ArrowLeft", 37, ""),
+    "R": ("ArrowRight", "ArrowRight", 39, ""),
+    "U": ("ArrowUp", "ArrowUp", 38, ""),
+    "D": ("ArrowDown", "ArrowDown", 40, ""),
+    "H": ("h", "KeyH", 72, "h"),
+    "F3": ("F3", "F3", 114, ""),
+    "F4": ("F4", "F4", 115, ""),
+    "F9": ("F9", "F9", 120, ""),
+    "Escape": ("Escape", "Escape", 27, ""),
+}
+
+# A roll and a camera glide each take 0.2 s of game time; after a goal the
+# game pauses 0.5 s, then glides to the next board.
+ROLL_SECONDS = 0.2
+GOAL_SECONDS = 0.5 + 0.2
+# The web build's clock advances at most this much a frame (platform/Glfw2.cpp).
+MAX_WEB_STEP = 0.1
+# Mean difference (of 255) allowed between the page's picture of a board
+# and the native one: another rasterizer, and the bird and the flag where
+# the page's clock has taken them. Measured: 0.3 to 0.4; a board without
+# its shadows or with a texture missing is far off.
+SAME_BOARD_DISTANCE = 1.5
+
+
+class Failure(Exception):
+    pass
+
+
+def serve(directory):
+    handler = functools.partial(QuietHandler, directory=directory)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Game:
+    """The page in the browser and what its console said."""
+
+    def __init__(self, browser, url, work):
+        self.browser = browser
+        self.url = url
+        self.work = work
+        self.shots = 0
+
+    def open(self):
+        self.browser.events.clear()
+        self.browser.call("Page.navigate", url=self.url)
+
+    def lines(self):
+        return [event["params"]["args"][0].get("value", "")
+                for event in self.browser.events
+                if event["method"] == "Runtime.consoleAPICalled" and event["params"]["args"]]
+
+    def page_errors(self):
+        errors = []
+        for event in self.browser.events:
+            params = event["params"]
+            if event["method"] == "Runtime.exceptionThrown":
+                details = params["exceptionDetails"]
+                errors.append(details.get("exception", {}).get("description") or details.get("text"))
+            elif event["method"] == "Log.entryAdded" and params["entry"]["level"] == "error":
+                errors.append(params["entry"]["text"])
+            elif event["method"] == "Runtime.consoleAPICalled" and params["type"] == "error":
+                errors.append(" ".join(str(arg.get("value")) for arg in params["args"]))
+        return errors
+
+    def assert_clean(self, when):
+        gl_errors = [line for line in self.lines() if line.startswith("GL: ")]
+        if gl_errors or self.page_errors():
+            raise Failure(f"{when}: OpenGL errors {gl_errors}, page errors {self.page_errors()}\n"
+                          + "\n".join(self.lines()))
+
+    def frames(self):
+        return self.browser.evaluate("window.tumblefordFrames")
+
+    def message(self):
+        """The page's own message, or "" while there is none (or no page yet)."""
+        return self.browser.evaluate("(document.getElementById('message') || {}).textContent || ''")
+
+    def wait_until(self, what, condition, timeout):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                raise Failure(f"{what}: not within {timeout} s. Console:\n" + "\n".join(self.lines()))
+            self.browser.pump(0.2)
+
+    def wait_for_start(self):
+        """Until the shaders are reported and frames are drawn."""
+        def started():
+            lines = self.lines()
+            return (any(line.startswith("Having a WebGL 2 context") for line in lines)
+                    and lines.count("Shader-program linked successfully.") >= 2
+                    and (self.frames() or 0) >= 3)
+        self.wait_until("the game's start", started, PAGE_START_TIMEOUT)
+
+    def frame_rate(self, seconds):
+        first = self.frames()
+        start = time.monotonic()
+        self.browser.pump(seconds)
+        return (self.frames() - first) / (time.monotonic() - start)
+
+    def key(self, name, hold=0.05):
+        key, code, virtual, text = KEYS[name]
+        common = {"key": key, "code": code, "windowsVirtualKeyCode": virtual, "nativeVirtualKeyCode": virtual}
+        self.browser.call("Input.dispatchKeyEvent", type="keyDown", text=text, **common)
+        self.browser.pump(hold)
+        self.browser.call("Input.dispatchKeyEvent", type="keyUp", **common)
+
+    def canvas_box(self):
+        return self.browser.evaluate(
+            "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+            " return [r.left + window.scrollX, r.top + window.scrollY, r.width, r.height]; })()")
+
+    def screenshot(self):
+        x, y, width, height = self.canvas_box()
+        result = self.browser.call("Page.captureScreenshot", format="png",
+                                   clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+        self.shots += 1
+        path = os.path.join(self.work, f"web{self.shots}.png")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(result["data"]))
+        return path
+
+    def drag(self, dx, steps, pause):
+        x, y, width, height = self.canvas_box()
+        cx, cy = x + width / 2, y + height / 2
+        mouse = functools.partial(self.browser.call, "Input.dispatchMouseEvent")
+        mouse(type="mouseMoved", x=cx, y=cy)
+        mouse(type="mousePressed", x=cx, y=cy, button="left", buttons=1, clickCount=1)
+        for step in range(1, steps + 1):
+            self.browser.pump(pause)
+            mouse(type="mouseMoved", x=cx + dx * step / steps, y=cy, button="left", buttons=1)
+        self.browser.pump(pause)
+        picture = self.screenshot()
+        mouse(type="mouseReleased", x=cx + dx, y=cy, button="left", buttons=1, clickCount=1)
+        return picture
+
+
+class Native:
+    """The native build's tools: reference pictures, solutions, distances."""
+
+    def __init__(self, bin_dir, data_dir, work):
+        self.bin_dir = bin_dir
+        self.data_dir = data_dir
+        self.work = work
+
+    def run(self, tool, *args, cwd=None):
+        return subprocess.run([os.path.join(self.bin_dir, tool), *args], cwd=cwd, check=True,
+                              capture_output=True, text=True).stdout
+
+    def picture(self, name, level, moves=""):
+        path = os.path.join(self.work, name)
+        self.run("tumbleford-shot", "--no-hud", self.data_dir, path, str(level), *([moves] if moves else []))
+        return path
+
+    def first_level(self):
+        with open(os.path.join(self.data_dir, "levels", "levels.data")) as f:
+            return next(line.strip() for line in f if line.strip())
+
+    def solution(self):
+        answer = self.run("tumbleford-levels", "solve", self.first_level(), cwd=self.data_dir)
+        return list(answer.split("path=", 1)[1].split()[0])
+
+    def distance(self, a, b):
+        return float(self.run("image_distance", a, b))
+
+
+def pace(frame_rate):
+    """Seconds to wait after a roll's key so that the next one is not dropped."""
+    frame = 1.0 / max(frame_rate, 1.0)
+    frames_per_roll = math.ceil(ROLL_SECONDS / min(frame, MAX_WEB_STEP))
+    return (frames_per_roll + 2) * frame + 0.1
+
+
+def play_and_reach_board_two(game, native):
+    level0 = native.picture("level0.png", 0)
+    level1 = native.picture("level1.png", 1)
+    moves = native.solution()
+
+    game.open()
+    game.wait_for_start()
+    game.assert_clean("start-up")
+    game.key("H")
+    game.browser.pump(0.5)
+    start = game.screenshot()
+    near, far = native.distance(start, level0), native.distance(start, level1)
+    print(f"first board: distance {near:.2f} to the native picture (to the second board's: {far:.2f})")
+    if not near < min(far, SAME_BOARD_DISTANCE):
+        raise Failure("the page does not show the first board as the native game does")
+
+    rate = game.frame_rate(3.0)
+    print(f"frames per second in the page: {rate:.1f}")
+    wait = pace(rate)
+    for move in moves:
+        game.key(move)
+        game.browser.pump(wait)
+    if game.browser.evaluate("window.scrollY") != 0:
+        raise Failure("the arrow keys scrolled the page")
+
+    def second_board_shows():
+        shown = game.screenshot()
+        return native.distance(shown, level1) < native.distance(shown, level0)
+    game.wait_until("the second board after the first board's solution " + "".join(moves),
+                    second_board_shows, 20 + GOAL_SECONDS)
+    # The glide ends a moment after the board first looks nearer.
+    game.browser.pump(1.0)
+    board2 = game.screenshot()
+    near, far = native.distance(board2, level1), native.distance(board2, level0)
+    print(f"second board after {''.join(moves)}: distance {near:.2f} to the native picture (to the first's: {far:.2f})")
+    if not near < min(far, SAME_BOARD_DISTANCE):
+        raise Failure("the second board does not show as the native game shows it")
+    game.assert_clean("the first board's solution")
+    return board2, level1, len(moves)
+
+
+def drag_turns_the_view(game, native, board2, level1):
+    dragged = game.drag(dx=240, steps=6, pause=0.2)
+    still, turned = native.distance(board2, level1), native.distance(dragged, level1)
+    print(f"drag: distance to the native second board {still:.2f} before, {turned:.2f} while dragging")
+    # The bird and the flag move between any two pictures; the turned view
+    # moves everything.
+    if turned < still + 5.0:
+        raise Failure("a mouse drag did not turn the view")
+    game.assert_clean("the drag")
+
+
+def toggles_are_clean(game, native):
+    """F3 draws lines where the browser has WEBGL_polygon_mode and says on
+    the console that it cannot where it has not; F4 and F9 raise no error."""
+    has_polygon_mode = game.browser.evaluate(
+        "!!document.createElement('canvas').getContext('webgl2').getExtension('WEBGL_polygon_mode')")
+    before = game.screenshot()
+    pictures = []
+    for _ in range(2):
+        game.key("F3", hold=0.2)
+        game.browser.pump(0.5)
+        pictures.append(game.screenshot())
+    lines_drawn, back = (native.distance(picture, before) for picture in pictures)
+    said = any(line.startswith("Wireframe is not available") for line in game.lines())
+    print(f"F3: WEBGL_polygon_mode {'present' if has_polygon_mode else 'absent'}; "
+          f"distance {lines_drawn:.2f} on, {back:.2f} off again; "
+          f"{'a console line says it is not available' if said else 'no console line'}")
+    if has_polygon_mode and (said or lines_drawn < back + 5.0):
+        raise Failure("F3 did not draw the wireframe with WEBGL_polygon_mode")
+    if not has_polygon_mode and (not said or lines_drawn > back + 5.0):
+        raise Failure("F3 without WEBGL_polygon_mode: no console line, or the picture changed")
+    for name in ("F4", "F4", "F9", "F9"):
+        game.key(name, hold=0.2)
+        game.browser.pump(0.3)
+    game.assert_clean("F3, F4 and F9")
+
+
+def progress_survives_a_reload(game, moves):
+    # The save is written back to IndexedDB asynchronously; give it a moment.
+    game.browser.pump(1.0)
+    game.open()
+    game.wait_for_start()
+    kept = game.browser.evaluate(f"FS.readFile('{PROGRESS_FILE}', {{encoding: 'utf8'}})")
+    lines = kept.splitlines()
+    if not lines or lines[0] != "tumbleford-progress 1" or not any(
+            line.split()[1:] == [str(moves)] for line in lines[1:]):
+        raise Failure(f"progress after a reload: {kept!r}")
+    print(f"progress after a reload: {len(lines) - 1} board(s) kept")
+
+
+def escape_ends_the_game(game):
+    game.key("Escape", hold=0.3)
+    game.wait_until("the page's message after Escape",
+                    lambda: "has ended" in game.message(),
+                    10)
+    game.assert_clean("Escape")
+
+
+# Missing data in the page's file system: (what, file removed, line the
+# desktop prints, exit status or None when the game plays on). The same
+# rows as the native broken-data test's.
+MISSING_DATA = [
+    ("missing level file", "FIRST_LEVEL", "Unable to open file", None),
+    ("no level list", "levels/levels.data", "No level to play: levels/levels.data lists none.", 1),
+]
+
+
+def missing_data_behaves_as_on_the_desktop(game, native):
+    for what, path, line, status in MISSING_DATA:
+        path = native.first_level() if path == "FIRST_LEVEL" else path
+        # Runs before main, once the data package is in the file system.
+        script = ("window.Module = {preRun: [function () { addRunDependency('test-breakage');"
+                  " const wait = setInterval(function () {"
+                  f" if (!FS.analyzePath('/data/{path}').exists) return;"
+                  f" clearInterval(wait); FS.unlink('/data/{path}'); removeRunDependency('test-breakage');"
+                  " }, 10); }]};")
+        added = game.browser.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+        game.open()
+        if status is None:
+            game.wait_until(what, lambda: line in "\n".join(game.lines()) and (game.frames() or 0) >= 3,
+                            PAGE_START_TIMEOUT)
+        else:
+            message = f"exit status {status}"
+            game.wait_until(what, lambda: message in game.message(), PAGE_START_TIMEOUT)
+            if line not in game.lines():
+                raise Failure(f"{what}: no line {line!r}:\n" + "\n".join(game.lines()))
+        game.assert_clean(what)
+        game.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=added["identifier"])
+        print(f"ok   {what}: {line}")
+
+
+def wireframe_without_the_extension(game, native):
+    """The same toggles in a browser whose WebGL lacks WEBGL_polygon_mode."""
+    hidden = game.browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+        "const getExtension = WebGL2RenderingContext.prototype.getExtension;"
+        "WebGL2RenderingContext.prototype.getExtension = function (name) {"
+        " return name === 'WEBGL_polygon_mode' ? null : getExtension.call(this, name); };"))
+    game.open()
+    game.wait_for_start()
+    toggles_are_clean(game, native)
+    game.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=hidden["identifier"])
+
+
+def no_webgl2_gets_a_message(url):
+    with Browser(extra_flags=["--disable-webgl2"]) as browser:
+        game = Game(browser, url, None)
+        for domain in ("Runtime.enable", "Page.enable", "Log.enable"):
+            browser.call(domain)
+        game.open()
+        game.wait_until("the message without WebGL 2", lambda: "does not offer WebGL 2" in game.message(), 30)
+        browser.pump(1.0)
+        if game.lines() or game.page_errors():
+            raise Failure(f"without WebGL 2 the game still ran: {game.lines()} {game.page_errors()}")
+    print("ok   without WebGL 2: the page says so and starts nothing")
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    page_dir, bin_dir, data_dir = (os.path.abspath(path) for path in sys.argv[1:])
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory() as work:
+        native = Native(bin_dir, data_dir, work)
+        server = serve(page_dir)
+        url = f"http://127.0.0.1:{server.server_address[1]}/"
+        try:
+            with Browser() as browser:
+                for domain in ("Runtime.enable", "Page.enable", "Log.enable"):
+                    browser.call(domain)
+                game = Game(browser, url, work)
+                board2, level1, moves = play_and_reach_board_two(game, native)
+                drag_turns_the_view(game, native, board2, level1)
+                toggles_are_clean(game, native)
+                progress_survives_a_reload(game, moves)
+                escape_ends_the_game(game)
+                missing_data_behaves_as_on_the_desktop(game, native)
+                wireframe_without_the_extension(game, native)
+            no_webgl2_gets_a_message(url)
+        except (Failure, DevToolsError, subprocess.CalledProcessError) as error:
+            print(f"FAIL: {error}", file=sys.stderr)
+            print("browser test: 0 passed, 1 failed")
+            return 1
+        finally:
+            server.shutdown()
+    print(f"browser test: 1 passed, 0 failed ({time.monotonic() - started:.0f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -5,10 +5,23 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and each
 # fuzz target for a minute (scripts/fuzz.sh). GL tests need an X display:
 # without one, each suite runs inside a private Xvfb server.
+#
+# `./scripts/test.sh quick` is the loop for while you work: it builds only
+# the test programs and what they need, and runs the CTest entries labelled
+# unit and gl (the plain C++ tests, the layering check and the GL suite on
+# both contexts).
 set -eu
 cd "$(dirname "$0")/.."
 root=$PWD
-./scripts/build.sh
+selection=""
+case ${1:-} in
+    "") ;;
+    quick) selection="--label-regex ^(unit|gl)$" ;;
+    *)
+        echo "usage: ./scripts/test.sh [quick]" >&2
+        exit 2
+        ;;
+esac
 
 # run_ctest BUILD_DIR [VAR=value ...]: the suite of BUILD_DIR with the given
 # environment, which reaches the tests but not the X server.
@@ -16,12 +29,21 @@ run_ctest() {
     dir=$1
     shift
     if [ -n "${DISPLAY:-}" ]; then
-        env "$@" ctest --test-dir "$dir" --output-on-failure
+        # shellcheck disable=SC2086
+        env "$@" ctest --test-dir "$dir" --output-on-failure $selection
     else
-        xvfb-run -a -s "-screen 0 1280x1024x24" env "$@" ctest --test-dir "$dir" --output-on-failure
+        # shellcheck disable=SC2086
+        xvfb-run -a -s "-screen 0 1280x1024x24" env "$@" ctest --test-dir "$dir" --output-on-failure $selection
     fi
 }
 
+if [ -n "$selection" ]; then
+    ./scripts/build.sh tumbleford_tests tumbleford_gl_tests
+    run_ctest build
+    exit 0
+fi
+
+./scripts/build.sh
 run_ctest build
 ./scripts/memcheck.sh build
 

@@ -242,8 +242,11 @@ void Application::advance(double dt) {
     session->update(dt);
 }
 
+// Shadow pass: relies only on the polygon mode the F3 toggle left, which
+// it draws with as the main pass does; sets the rest.
 glm::mat4 Application::renderShadowPass() {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glEnable(GL_DEPTH_TEST);
     glViewport(0, 0, shadowMapSize, shadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -256,9 +259,11 @@ glm::mat4 Application::renderShadowPass() {
     glUniformMatrix4fv(glGetUniformLocation(firstPassProgram, "view"), 1, GL_FALSE,
                        glm::value_ptr(camera->lightView));
 
-    token->renderDepth(firstPassProgram);
-    bird->model.drawDepth(firstPassProgram);
-    levels->current()->renderDepth(firstPassProgram);
+    if (drawShadowCasters) {
+        token->renderDepth(firstPassProgram);
+        bird->model.drawDepth(firstPassProgram);
+        levels->current()->renderDepth(firstPassProgram);
+    }
 
     glDisable(GL_POLYGON_OFFSET_FILL);
     glUseProgram(0);
@@ -268,6 +273,10 @@ glm::mat4 Application::renderShadowPass() {
 
 void Application::drawFrame() {
     const glm::mat4 shadowTextureMatrix = renderShadowPass();
+
+    // Main pass: relies on the shadow map just written and the polygon mode
+    // F3 left; sets its target, viewport, masks, culling, depth test, program
+    // and the shadow map's unit, and each draw its own blending.
     // The viewport is fixed: a resized fallback window still shows 1024 x 768.
     glViewport(0, 0, windowWidth, windowHeight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -294,6 +303,9 @@ void Application::drawFrame() {
     // The frame ends with GL_BLEND as the F9 toggle last set it.
     setBlending(blending);
     glUseProgram(0);
+
+    // Overlay: relies on the window's framebuffer being bound; sets its own
+    // state and gives back the depth test, culling and blending it found.
     hudOverlay.draw(session->hud, blending, wireframe);
 }
 
@@ -337,7 +349,7 @@ void Application::drawMainPassAsDesigned() {
 
 void Application::render() {
     drawFrame();
-    // Window and key events are handled inside the swap, after the frame's
+    // Swap. Window and key events are handled inside the swap, after the frame's
     // last draw, so the key callback sees the state the main pass left.
     glfw2::swapBuffers();
 }

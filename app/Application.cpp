@@ -247,6 +247,7 @@ void Application::advance(double dt) {
 glm::mat4 Application::renderShadowPass() {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     glViewport(0, 0, shadowMapSize, shadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -274,9 +275,10 @@ glm::mat4 Application::renderShadowPass() {
 void Application::drawFrame() {
     const glm::mat4 shadowTextureMatrix = renderShadowPass();
 
-    // Main pass: relies on the shadow map just written and the polygon mode
-    // F3 left; sets its target, viewport, masks, culling, depth test, program
-    // and the shadow map's unit, and each draw its own blending.
+    // Main pass: relies on the shadow pass for the shadow map, the window's
+    // framebuffer bound and face culling on, and on F3 for the polygon mode;
+    // sets the viewport, masks, culled side, depth test, program and the
+    // shadow map's unit, and each draw its own blending.
     // The viewport is fixed: a resized fallback window still shows 1024 x 768.
     glViewport(0, 0, windowWidth, windowHeight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -305,7 +307,7 @@ void Application::drawFrame() {
     glUseProgram(0);
 
     // Overlay: relies on the window's framebuffer being bound; sets its own
-    // state and gives back the depth test, culling and blending it found.
+    // state and leaves the depth test and culling on, blending as F9 says.
     hudOverlay.draw(session->hud, blending, wireframe);
 }
 

@@ -223,8 +223,12 @@ void Application::advance(double dt) {
     session->update(dt);
 }
 
+// Shadow pass: relies only on the polygon mode the F3 toggle left, which
+// it draws with as the main pass does; sets the rest.
 glm::mat4 Application::renderShadowPass() {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     glViewport(0, 0, shadowMapSize, shadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -238,9 +242,11 @@ glm::mat4 Application::renderShadowPass() {
     glUseProgram(firstPassProgram);
     uploadLightView(firstPassProgram);
 
-    token->renderDepth(firstPassProgram);
-    bird->model.drawDepth(firstPassProgram);
-    levels->current()->renderDepth(firstPassProgram);
+    if (drawShadowCasters) {
+        token->renderDepth(firstPassProgram);
+        bird->model.drawDepth(firstPassProgram);
+        levels->current()->renderDepth(firstPassProgram);
+    }
 
     glDisable(GL_POLYGON_OFFSET_FILL);
     glUseProgram(0);
@@ -256,6 +262,11 @@ void Application::uploadLightView(GLuint program) const {
 
 void Application::drawFrame() {
     const glm::mat4 shadowTextureMatrix = renderShadowPass();
+
+    // Main pass: relies on the shadow pass for the shadow map, the window's
+    // framebuffer bound and face culling on, and on F3 for the polygon mode;
+    // sets the viewport, masks, culled side, depth test, program and the
+    // shadow map's unit, and each draw its own blending.
     // The viewport is fixed: a resized fallback window still shows 1024 x 768.
     glViewport(0, 0, windowWidth, windowHeight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -290,6 +301,9 @@ void Application::drawFrame() {
     // The frame ends with GL_BLEND as the F9 toggle last set it.
     setBlending(blending);
     glUseProgram(0);
+
+    // Overlay: relies on the window's framebuffer being bound; sets its own
+    // state and leaves the depth test and culling on, blending as F9 says.
     hudOverlay.draw(session->hud, blending, wireframe);
 }
 
@@ -333,7 +347,7 @@ void Application::drawMainPassAsDesigned() {
 
 void Application::render() {
     drawFrame();
-    // Window and key events are handled inside the swap, after the frame's
+    // Swap. Window and key events are handled inside the swap, after the frame's
     // last draw, so the key callback sees the state the main pass left.
     glfw2::swapBuffers();
 }

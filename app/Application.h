@@ -37,17 +37,21 @@ public:
     void init();
     // One simulation step with dt measured from the previous one.
     void update();
-    // One frame: the shadow pass, the main pass, then the buffer swap.
+    // One frame: the shadow pass, the main pass, the overlay, then the
+    // buffer swap.
     void render();
 
     // The scene advanced by a given dt, as update() does with the measured
     // one; tools use it to play a scene at a fixed pace.
     void advance(double dt);
-    // Both passes of a frame without the swap, so the picture can be read back.
+    // The passes of a frame without the swap, so the picture can be read back.
     void drawFrame();
     // Tests switch it off to draw the main pass as it was first drawn, one
     // program and blending throughout, and compare the pictures.
     bool economicalMainPass = true;
+    // A debug view switches it off: the shadow pass then only clears the
+    // light's depth map, and nothing is in shadow.
+    bool drawShadowCasters = true;
 
     void initShadowMap();
     glm::mat4 renderShadowPass();

@@ -24,6 +24,8 @@ class LevelList;
 
 class Token : public GameObject {
 public:
+    // The first call registers the game's key callback: board/ reaching up to
+    // app/ and platform/ against the flow, because the design has the token do it.
     static Token* instance();
     ~Token() override;
     Token(const Token&) = delete;

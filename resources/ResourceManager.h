@@ -25,6 +25,8 @@ public:
     // opaque: only draws with such a texture need blending.
     bool isSeeThrough(GLuint texture) const;
     // Level read from the level file at path, the key exactly as given.
+    // Against the flow (resources/ knowing board/) because the design keeps
+    // the levels in this cache with the programs and textures.
     Level* level(const std::string& path);
 
     std::map<std::string, GLuint> programCache;

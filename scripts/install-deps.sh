@@ -3,7 +3,7 @@
 # Debian package (scripts/package.sh) need, and those named in WEB_PACKAGES
 # (scripts/web.sh: the browser build's).
 # Only missing packages are installed, so a second run costs nothing and
-# needs no network.
+# needs neither root nor the network; only a missing package needs root.
 set -eu
 
 packages="cmake g++ make pkg-config
@@ -22,6 +22,11 @@ for package in $packages; do
 done
 
 if [ -n "$missing" ]; then
+    if [ "$(id -u)" != 0 ]; then
+        echo "Missing Debian packages:$missing" >&2
+        echo "Run ./scripts/install-deps.sh as root to install them." >&2
+        exit 1
+    fi
     echo "Installing:$missing"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update

@@ -6,10 +6,23 @@
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan),
 # and each fuzz target for a minute (scripts/fuzz.sh). GL tests need an X
 # display: without one, each runs inside a private Xvfb server.
+#
+# `./scripts/test.sh quick` is the loop for while you work: it builds only
+# the test programs and what they need, and runs the CTest entries labelled
+# unit and gl (the plain C++ tests, the layering check and the GL suite on
+# both contexts).
 set -eu
 cd "$(dirname "$0")/.."
 root=$PWD
-./scripts/build.sh
+selection=""
+case ${1:-} in
+    "") ;;
+    quick) selection="--label-regex ^(unit|gl)$" ;;
+    *)
+        echo "usage: ./scripts/test.sh [quick]" >&2
+        exit 2
+        ;;
+esac
 
 # with_display COMMAND...: COMMAND with an X display, a private Xvfb's when
 # there is none.
@@ -26,9 +39,17 @@ with_display() {
 run_ctest() {
     dir=$1
     shift
-    with_display env "$@" ctest --test-dir "$dir" --output-on-failure
+    # shellcheck disable=SC2086
+    with_display env "$@" ctest --test-dir "$dir" --output-on-failure $selection
 }
 
+if [ -n "$selection" ]; then
+    ./scripts/build.sh tumbleford_tests tumbleford_gl_tests
+    run_ctest build
+    exit 0
+fi
+
+./scripts/build.sh
 # Both the native suite and the browser build run, whichever fails: one's
 # failure never hides the other's.
 native_status=0

@@ -198,8 +198,8 @@ Image paintBirdSkin() {
                     if (glm::length(fromEye) < 0.12f) return rgb255(20, 20, 24);
                 }
                 const float up = std::cos(2.0f * pi * around);
-                const float back =
-                    smoothStep(0.2f, 0.5f, up) * smoothStep(-1.0f, -0.6f, x) * (1.0f - smoothStep(0.4f, 0.7f, x));
+                const float back = glm::smoothstep(0.2f, 0.5f, up) * glm::smoothstep(-1.0f, -0.6f, x) *
+                                   (1.0f - glm::smoothstep(0.4f, 0.7f, x));
                 return glm::mix(white, mantle, back) * feathers;
             }
             if (uv.y < wingBottomSkinEnd) {
@@ -210,8 +210,10 @@ Image paintBirdSkin() {
                 const float span = uv.x;
                 Color color = top ? mantle : rgb255(222, 226, 232);
                 // Pale trailing edge, black tips with white spots.
-                color = glm::mix(color, white, smoothStep(0.75f, 0.9f, chord) * (1.0f - smoothStep(0.7f, 0.8f, span)));
-                const float tip = smoothStep(0.72f, 0.8f, span + 0.05f * chord);
+                const float trailingEdge =
+                    glm::smoothstep(0.75f, 0.9f, chord) * (1.0f - glm::smoothstep(0.7f, 0.8f, span));
+                color = glm::mix(color, white, trailingEdge);
+                const float tip = glm::smoothstep(0.72f, 0.8f, span + 0.05f * chord);
                 color = glm::mix(color, wingTip, tip);
                 const float spot = glm::length(glm::vec2((span - 0.93f) * 3.0f, chord - 0.45f));
                 if (spot < 0.13f) color = white;

@@ -45,7 +45,7 @@ Color stoneTileAt(glm::vec2 uv, std::uint32_t seed) {
     Color color = stoneSurface(uv * 5.0f, seed);
     // A few hairline cracks along the borders of large cells.
     const CellSample cells = cellNoise(uv * 2.5f + glm::vec2(0.3f), seed + 5u);
-    color *= 1.0f - 0.22f * (1.0f - smoothStep(0.0f, 0.05f, cells.second - cells.nearest));
+    color *= 1.0f - 0.22f * (1.0f - glm::smoothstep(0.0f, 0.05f, cells.second - cells.nearest));
     color.a = 1.0f;
     return withLight(color, bevelLight(uv, boardBorderWidth));
 }
@@ -63,7 +63,7 @@ Image paintFireTile() {
         const glm::vec2 drift(fractalNoise(uv * 4.0f, 2, 21u), fractalNoise(uv * 4.0f, 2, 22u));
         const glm::vec2 p = uv * 3.2f + drift * 0.35f;
         const CellSample plates = cellNoise(p, 23u);
-        const float crack = 1.0f - smoothStep(0.0f, 0.22f, plates.second - plates.nearest);
+        const float crack = 1.0f - glm::smoothstep(0.0f, 0.22f, plates.second - plates.nearest);
         const float flicker = turbulence(uv * 6.0f, 4, 24u);
         const float heat = glm::clamp(crack * (0.75f + 0.6f * flicker) + 0.25f * (1.0f - plates.nearest), 0.0f, 1.0f);
         Color color = ramp({rgb255(34, 10, 8), rgb255(110, 18, 8), rgb255(214, 70, 12), rgb255(250, 170, 40),
@@ -103,7 +103,7 @@ Image paintGlassStoneTile() {
         // A diamond inlay marks the tile that changes the block.
         const glm::vec2 centred = glm::abs(uv - glm::vec2(0.5f));
         const float diamond = std::fabs(centred.x + centred.y - 0.3f);
-        const float inlay = 1.0f - smoothStep(0.015f, 0.035f, diamond);
+        const float inlay = 1.0f - glm::smoothstep(0.015f, 0.035f, diamond);
         color = glm::mix(color, rgb255(120, 150, 170), inlay * 0.8f);
         const float inside = insideBorder(uv, boardBorderWidth);
         color.a = glm::mix(1.0f, 0.38f + 0.22f * cloud + 0.35f * inlay, inside);
@@ -124,12 +124,12 @@ Image paintWoodBlock() {
             const glm::vec2 along = across ? uv : glm::vec2(uv.y, uv.x);
             color = woodGrain(glm::vec2(along.x * 3.0f, along.y * 6.0f) + glm::vec2(across ? 0.0f : 7.0f), 51u);
             color *= 0.92f;
-            const float groove = smoothStep(frame - 0.02f, frame, toEdge);
+            const float groove = glm::smoothstep(frame - 0.02f, frame, toEdge);
             color *= 1.0f - 0.45f * groove;
             // Nail heads near each corner.
             const glm::vec2 corner = glm::min(uv, 1.0f - uv);
             const float nail = glm::length(corner - glm::vec2(frame * 0.5f));
-            color *= 0.45f + 0.55f * smoothStep(0.018f, 0.03f, nail);
+            color *= 0.45f + 0.55f * glm::smoothstep(0.018f, 0.03f, nail);
         } else {
             constexpr int planks = 3;
             const float inner = (uv.y - frame) / (1.0f - 2.0f * frame) * planks;
@@ -138,8 +138,8 @@ Image paintWoodBlock() {
             color = woodGrain(glm::vec2(uv.x * 3.0f + 11.0f * plank, across * 2.0f + 5.0f * plank), 52u);
             // The gaps between planks, and the shadow of the frame.
             const float gap = std::min(across, 1.0f - across);
-            color *= 0.5f + 0.5f * smoothStep(0.0f, 0.06f, gap);
-            color *= 0.8f + 0.2f * smoothStep(frame, frame + 0.05f, toEdge);
+            color *= 0.5f + 0.5f * glm::smoothstep(0.0f, 0.06f, gap);
+            color *= 0.8f + 0.2f * glm::smoothstep(frame, frame + 0.05f, toEdge);
         }
         color.a = 1.0f;
         return withLight(color, bevelLight(uv, boardBorderWidth * 0.5f));
@@ -158,7 +158,7 @@ Image paintRockBlock() {
         Color color = glm::mix(rgb255(96, 92, 88), rgb255(150, 142, 130), 0.5f + 0.5f * grain) * shade;
         // Chunks bulge: lighter towards their middle.
         color *= 1.05f - 0.25f * chunks.nearest;
-        const float crack = 1.0f - smoothStep(0.02f, 0.09f, chunks.second - chunks.nearest);
+        const float crack = 1.0f - glm::smoothstep(0.02f, 0.09f, chunks.second - chunks.nearest);
         color = glm::mix(color, rgb255(38, 34, 32), crack * 0.85f);
         color.a = 1.0f;
         return withLight(color, bevelLight(uv, boardBorderWidth));

@@ -33,9 +33,4 @@ Color ramp(std::initializer_list<Color> stops, float t) {
     return glm::mix(stop[0], stop[1], position - static_cast<float>(index));
 }
 
-float smoothStep(float edge0, float edge1, float x) {
-    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
-
 }  // namespace assets

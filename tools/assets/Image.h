@@ -38,7 +38,4 @@ Image paintImage(int width, int height, const Painter& colorAt, int samples = 1)
 // Piecewise linear colour ramp through evenly spaced stops, t in [0, 1].
 Color ramp(std::initializer_list<Color> stops, float t);
 
-// 0 below edge0, 1 above edge1, a smooth step between.
-float smoothStep(float edge0, float edge1, float x);
-
 }  // namespace assets

@@ -31,7 +31,7 @@ Color stoneSurface(glm::vec2 p, std::uint32_t seed) {
     const Color pale = rgb255(172, 168, 158);
     const Color deep = rgb255(118, 116, 110);
     Color color = glm::mix(deep, pale, glm::clamp(0.5f + 0.6f * mottle, 0.0f, 1.0f));
-    color *= 1.0f - 0.18f * smoothStep(0.88f, 0.98f, vein);
+    color *= 1.0f - 0.18f * glm::smoothstep(0.88f, 0.98f, vein);
     color.a = 1.0f;
     return color;
 }
@@ -41,7 +41,7 @@ float edgeDistance(glm::vec2 uv) {
 }
 
 float insideBorder(glm::vec2 uv, float width) {
-    return smoothStep(width * 0.85f, width * 1.15f, edgeDistance(uv));
+    return glm::smoothstep(width * 0.85f, width * 1.15f, edgeDistance(uv));
 }
 
 float bevelLight(glm::vec2 uv, float width) {
@@ -59,7 +59,7 @@ float bevelLight(glm::vec2 uv, float width) {
         light = 0.72f;
     }
     // A thin dark groove at the very edge parts neighbouring tiles.
-    const float groove = smoothStep(0.0f, width * 0.25f, nearest);
+    const float groove = glm::smoothstep(0.0f, width * 0.25f, nearest);
     return light * (0.55f + 0.45f * groove);
 }
 

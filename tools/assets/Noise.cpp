@@ -1,87 +1,54 @@
 #include "tools/assets/Noise.h"
 
-#include <cmath>
+#define STB_PERLIN_IMPLEMENTATION
+#include <stb_perlin.h>
 
 #include "tools/assets/Hash.h"
 
 namespace assets {
 namespace {
 
-// The twelve edge directions of a cube: no axis is favoured, which keeps
-// the noise free of visible grid lines.
-constexpr float gradients[12][3] = {
-    {1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1}, {-1, 0, 1},
-    {1, 0, -1}, {-1, 0, -1}, {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1},
-};
+// stb_perlin's lattice repeats every 256 units along each axis.
+constexpr float noisePeriod = 256.0f;
+// Each octave of a sum doubles the frequency and halves the amplitude.
+constexpr float lacunarity = 2.0f;
+constexpr float gain = 0.5f;
 
-// 6t^5 - 15t^4 + 10t^3: zero first and second derivative at the lattice,
-// so octaves show no creases where cells meet.
-float fade(float t) {
-    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+// Where a seed's noise is sampled: a point of the period picked by the
+// seed's hash, so that two seeds give unrelated patterns, never one shifted
+// by a whole cell.
+glm::vec3 seedOrigin(std::uint32_t seed) {
+    const std::uint32_t h = mixBits(seed);
+    return noisePeriod * glm::vec3(unitFromHash(h), unitFromHash(mixBits(h)), unitFromHash(mixBits(h ^ 0x5bd1e995u)));
 }
 
-float lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-
-float cornerContribution(int x, int y, int z, glm::vec3 offset, std::uint32_t seed) {
-    const float* g = gradients[hashPoint(x, y, z, seed) % 12u];
-    return g[0] * offset.x + g[1] * offset.y + g[2] * offset.z;
+// The sum of the octaves' amplitudes, which brings a sum back to the range
+// of one octave.
+float amplitudeSum(int octaves) {
+    float total = 0.0f;
+    float amplitude = 1.0f;
+    for (int octave = 0; octave < octaves; ++octave) {
+        total += amplitude;
+        amplitude *= gain;
+    }
+    return total;
 }
 
 }  // namespace
 
 float gradientNoise(glm::vec3 p, std::uint32_t seed) {
-    const glm::vec3 cell = glm::floor(p);
-    const int x = static_cast<int>(cell.x);
-    const int y = static_cast<int>(cell.y);
-    const int z = static_cast<int>(cell.z);
-    const glm::vec3 f = p - cell;
-    const float u = fade(f.x);
-    const float v = fade(f.y);
-    const float w = fade(f.z);
-
-    float corners[2][2][2];
-    for (int dz = 0; dz < 2; ++dz) {
-        for (int dy = 0; dy < 2; ++dy) {
-            for (int dx = 0; dx < 2; ++dx) {
-                const glm::vec3 offset = f - glm::vec3(dx, dy, dz);
-                corners[dz][dy][dx] = cornerContribution(x + dx, y + dy, z + dz, offset, seed);
-            }
-        }
-    }
-    float planes[2];
-    for (int dz = 0; dz < 2; ++dz) {
-        const float (&c)[2][2] = corners[dz];
-        planes[dz] = lerp(lerp(c[0][0], c[0][1], u), lerp(c[1][0], c[1][1], u), v);
-    }
-    return lerp(planes[0], planes[1], w);
+    const glm::vec3 q = p + seedOrigin(seed);
+    return stb_perlin_noise3(q.x, q.y, q.z, 0, 0, 0);
 }
 
 float fractalNoise(glm::vec3 p, int octaves, std::uint32_t seed) {
-    float sum = 0.0f;
-    float amplitude = 1.0f;
-    float total = 0.0f;
-    for (int octave = 0; octave < octaves; ++octave) {
-        sum += amplitude * gradientNoise(p, seed + static_cast<std::uint32_t>(octave) * 101u);
-        total += amplitude;
-        amplitude *= 0.5f;
-        p *= 2.0f;
-    }
-    return sum / total;
+    const glm::vec3 q = p + seedOrigin(seed);
+    return stb_perlin_fbm_noise3(q.x, q.y, q.z, lacunarity, gain, octaves) / amplitudeSum(octaves);
 }
 
 float turbulence(glm::vec2 p, int octaves, std::uint32_t seed) {
-    float sum = 0.0f;
-    float amplitude = 1.0f;
-    float total = 0.0f;
-    for (int octave = 0; octave < octaves; ++octave) {
-        sum += amplitude * std::fabs(gradientNoise(p, seed + static_cast<std::uint32_t>(octave) * 101u));
-        total += amplitude;
-        amplitude *= 0.5f;
-        p *= 2.0f;
-    }
-    return sum / total;
+    const glm::vec3 q = glm::vec3(p, 0.5f) + seedOrigin(seed);
+    return stb_perlin_turbulence_noise3(q.x, q.y, q.z, lacunarity, gain, octaves) / amplitudeSum(octaves);
 }
 
 CellSample cellNoise(glm::vec2 p, std::uint32_t seed) {

@@ -1,8 +1,10 @@
 #pragma once
-// Procedural noise for the textures: gradient noise in the manner of Perlin,
-// sums of its octaves, and cellular (nearest feature point) noise. Lattice
-// values come from integer hashes (Hash.h), so the output depends only on
-// the arguments and the seed.
+// Procedural noise for the textures: gradient noise (stb_perlin's classic
+// Perlin noise), sums of its octaves, and cellular (nearest feature point)
+// noise. stb_perlin takes no seed of its own worth having, so a seed picks
+// where in the noise's 256-unit period a texture samples; the cells' feature
+// points come from integer hashes (Hash.h). The output depends only on the
+// arguments and the seed.
 
 #include <cstdint>
 #include <glm/glm.hpp>

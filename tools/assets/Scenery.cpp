@@ -89,13 +89,13 @@ Image paintPlantSkin() {
                 const float fromRib = std::fabs(leaf.y - 0.5f);
                 Color color = glm::mix(rgb255(58, 128, 52), rgb255(96, 160, 70), leaf.x);
                 const float vein = std::fabs(std::sin((leaf.x * 9.0f - fromRib * 4.0f) * pi));
-                color = glm::mix(color, rgb255(150, 196, 110), (1.0f - smoothStep(0.0f, 0.04f, fromRib)) * 0.8f);
+                color = glm::mix(color, rgb255(150, 196, 110), (1.0f - glm::smoothstep(0.0f, 0.04f, fromRib)) * 0.8f);
                 color *= 0.92f + 0.08f * vein;
                 color.a = 1.0f;
                 return color;
             }
             if (uv.x < 0.5f) {
-                const float band = smoothStep(0.78f, 0.8f, (uv.y - 0.52f) / 0.46f);
+                const float band = glm::smoothstep(0.78f, 0.8f, (uv.y - 0.52f) / 0.46f);
                 return rgb255(184, 98, 62) * (0.9f + 0.1f * fractalNoise(uv * 20.0f, 2, 401u)) * (1.0f - 0.15f * band);
             }
             return rgb255(70, 50, 36) * (0.8f + 0.25f * fractalNoise(uv * 30.0f, 3, 402u));

@@ -58,8 +58,8 @@ Color skyAt(glm::vec3 direction, float aboveHorizon) {
     // Flattened puffs: squeezed vertically, so they look far away and
     // lie along the horizon.
     const glm::vec3 p(direction.x * 3.0f, direction.y * 9.0f, direction.z * 3.0f);
-    const float cloud = smoothStep(0.08f, 0.42f, fractalNoise(p, 5, 121u)) *
-                        smoothStep(0.0f, 4.0f * degree, aboveHorizon);
+    const float cloud = glm::smoothstep(0.08f, 0.42f, fractalNoise(p, 5, 121u)) *
+                        glm::smoothstep(0.0f, 4.0f * degree, aboveHorizon);
     const float shade = 0.5f + 0.5f * fractalNoise(p * 2.0f + glm::vec3(0.0f, 0.4f, 0.0f), 3, 122u);
     const Color cloudColor = glm::mix(rgb255(176, 188, 206), rgb255(252, 252, 250), shade);
     return glm::mix(sky, cloudColor, cloud);
@@ -73,9 +73,9 @@ Color mountainAt(float longitude, float aboveHorizon, float top, float slope) {
     color *= 1.0f + 0.2f * std::clamp(slope * 2.0f, -1.0f, 1.0f);
     // Snow on the high peaks, reaching down their gullies.
     const float snowLine = (4.2f + 0.8f * rock) * degree;
-    color = glm::mix(color, rgb255(232, 238, 246), smoothStep(snowLine, snowLine + 0.3f * degree, aboveHorizon));
+    color = glm::mix(color, rgb255(232, 238, 246), glm::smoothstep(snowLine, snowLine + 0.3f * degree, aboveHorizon));
     // Haze thickens towards the foot of the range.
-    return glm::mix(hazeColor, color, 0.45f + 0.55f * smoothStep(0.0f, top, aboveHorizon));
+    return glm::mix(hazeColor, color, 0.45f + 0.55f * glm::smoothstep(0.0f, top, aboveHorizon));
 }
 
 Color hillAt(float longitude, float aboveHorizon) {
@@ -100,12 +100,12 @@ Color groundAt(glm::vec2 p) {
     const float furrow = std::sin(glm::dot(p, glm::vec2(std::cos(angle), std::sin(angle))) * 160.0f);
     color *= 0.96f + 0.04f * furrow;
     color *= 0.9f + 0.2f * fractalNoise(p * 12.0f, 2, 152u);
-    const float hedge = 1.0f - smoothStep(0.0f, 0.06f, field.second - field.nearest);
+    const float hedge = 1.0f - glm::smoothstep(0.0f, 0.06f, field.second - field.nearest);
     color = glm::mix(color, rgb255(58, 88, 44), hedge * 0.8f);
 
     // Woods over the hills, crowns catching the light.
     const float wood = fractalNoise(p * 2.6f + glm::vec2(4.0f, 1.0f), 4, 153u);
-    const float woodCover = smoothStep(0.12f, 0.2f, wood);
+    const float woodCover = glm::smoothstep(0.12f, 0.2f, wood);
     const CellSample crowns = cellNoise(p * 22.0f, 154u);
     const Color woodColor = glm::mix(rgb255(40, 74, 38), rgb255(66, 104, 52), 1.0f - crowns.nearest);
     color = glm::mix(color, woodColor, woodCover);
@@ -121,8 +121,8 @@ Color groundAt(glm::vec2 p) {
     const float water = belowDam ? river : shore;  // > 0 on the water
     const float depth = belowDam ? 0.2f : std::clamp(shore * 2.0f, 0.0f, 1.0f);
     const Color waterColor = glm::mix(rgb255(78, 128, 140), rgb255(36, 76, 108), depth);
-    color = glm::mix(color, rgb255(170, 160, 126), smoothStep(-0.06f, 0.0f, water) * (belowDam ? 0.0f : 1.0f));
-    color = glm::mix(color, waterColor, smoothStep(0.0f, 0.02f, water));
+    color = glm::mix(color, rgb255(170, 160, 126), glm::smoothstep(-0.06f, 0.0f, water) * (belowDam ? 0.0f : 1.0f));
+    color = glm::mix(color, waterColor, glm::smoothstep(0.0f, 0.02f, water));
     const bool acrossValley = std::fabs(p.y - lakeCentre.y) < lakeRadii.y * 0.75f;
     if (acrossValley && std::fabs(p.x - damX) < 0.012f) color = rgb255(214, 210, 198);
     return color;

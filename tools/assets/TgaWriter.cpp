@@ -2,44 +2,43 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
 
 namespace assets {
 namespace {
-
-constexpr std::uint8_t trueColorImageType = 2;
-constexpr std::uint8_t topRowFirst = 0x20;
 
 std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-void putUint16(std::vector<std::uint8_t>& bytes, int value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xff));
-    bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xff));
+void appendBytes(void* context, void* data, int size) {
+    auto& file = *static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    file.insert(file.end(), bytes, bytes + size);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> encodeTga(const Image& image, TgaChannels channels) {
-    const bool alpha = channels == TgaChannels::rgba;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(18 + image.pixels.size() * (alpha ? 4 : 3));
-    bytes.push_back(0);  // no image id
-    bytes.push_back(0);  // no colour map
-    bytes.push_back(trueColorImageType);
-    bytes.insert(bytes.end(), 5, 0);  // colour map fields, unused
-    putUint16(bytes, 0);              // x origin
-    putUint16(bytes, 0);              // y origin
-    putUint16(bytes, image.width);
-    putUint16(bytes, image.height);
-    bytes.push_back(alpha ? 32 : 24);
-    bytes.push_back(static_cast<std::uint8_t>(topRowFirst | (alpha ? 8 : 0)));  // low bits: alpha bits per pixel
-
+    const int components = channels == TgaChannels::rgba ? 4 : 3;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(image.pixels.size() * static_cast<std::size_t>(components));
     for (const Color& pixel : image.pixels) {
-        bytes.push_back(toByte(pixel.b));
-        bytes.push_back(toByte(pixel.g));
-        bytes.push_back(toByte(pixel.r));
-        if (alpha) bytes.push_back(toByte(pixel.a));
+        for (int c = 0; c < components; ++c) pixels.push_back(toByte(pixel[c]));
+    }
+    // Run-length packets would save little on noisy textures; plain rows keep
+    // the files as the game has always been given them. stb writes the rows
+    // bottom row first, with the header saying so.
+    stbi_write_tga_with_rle = 0;
+    std::vector<std::uint8_t> bytes;
+    if (stbi_write_tga_to_func(appendBytes, &bytes, image.width, image.height, components, pixels.data()) == 0) {
+        throw std::runtime_error("stb_image_write refused a " + std::to_string(image.width) + " x " +
+                                 std::to_string(image.height) + " image");
     }
     return bytes;
 }

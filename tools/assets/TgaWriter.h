@@ -1,6 +1,6 @@
 #pragma once
-// Uncompressed true-colour TGA files: 24 bits per pixel, or 32 with an
-// alpha channel. Rows are stored top row first (image descriptor bit 5).
+// Uncompressed true-colour TGA files, 24 bits per pixel or 32 with an alpha
+// channel, written by stb_image_write.
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-// tumbleford-shot [--no-hud] DATADIR OUT.png [LEVEL [MOVES]]
+// tumbleford-shot [--no-hud] [--no-shadow | --depth-map] DATADIR OUT.png [LEVEL [MOVES]]
 //
 // Takes a picture of the game as a player would see it: the real
 // Application in a hidden window, level LEVEL entered with the token on its
@@ -8,11 +8,18 @@
 // pictures in documents), with the heads-up display unless --no-hud. The
 // scene is advanced in fixed steps and no kept progress is read, so two runs
 // with the same arguments give the same picture.
+//
+// Two views for whoever tunes the picture: --no-shadow draws the frame with
+// no shadow caster in the light's depth map, so nothing is in shadow;
+// --depth-map writes that map itself, as the frame's shadow pass left it,
+// instead of the frame.
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,10 +41,41 @@ constexpr double frameStep = 1.0 / 60.0;
 constexpr int maxSettleFrames = 600;
 
 int usage() {
-    std::fprintf(stderr, "usage: tumbleford-shot [--no-hud] DATADIR OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
-                         "  LEVEL  index in levels/levels.data, from 0 (default 0)\n"
-                         "  MOVES  rolls to play first, letters L R U D\n");
+    std::fprintf(stderr, "usage: tumbleford-shot [--no-hud] [--no-shadow | --depth-map] DATADIR OUT.png|OUT.jpg "
+                         "[LEVEL [MOVES]]\n"
+                         "  LEVEL        index in levels/levels.data, from 0 (default 0)\n"
+                         "  MOVES        rolls to play first, letters L R U D\n"
+                         "  --no-hud     without the display\n"
+                         "  --no-shadow  nothing drawn into the light's depth map: no shadows\n"
+                         "  --depth-map  the light's depth map instead of the frame (1024 x 1024):\n"
+                         "               nearer to the light is darker, white where nothing was drawn\n");
     return 2;
+}
+
+struct Options {
+    bool withHud = true;
+    bool withShadows = true;
+    bool depthMap = false;
+};
+
+// Takes the leading options off argc and argv; false on an unknown one, and
+// on both views at once: a map with no caster drawn in it is blank.
+bool parseOptions(int& argc, char**& argv, Options* options) {
+    while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
+        const std::string option = argv[1];
+        if (option == "--no-hud") {
+            options->withHud = false;
+        } else if (option == "--no-shadow") {
+            options->withShadows = false;
+        } else if (option == "--depth-map") {
+            options->depthMap = true;
+        } else {
+            return false;
+        }
+        --argc;
+        ++argv;
+    }
+    return options->withShadows || !options->depthMap;
 }
 
 bool parseLevelIndex(const char* text, int* index) {
@@ -76,6 +114,15 @@ void play(Application& application, char move) {
     settle(application);
 }
 
+// Rows bottom first, as OpenGL gives them; channels 1 (grey) or 3 (RGB).
+bool writeImage(const std::string& path, int width, int height, int channels, const unsigned char* pixels) {
+    stbi_flip_vertically_on_write(1);
+    constexpr int jpegQuality = 90;
+    const bool jpeg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
+    if (jpeg) return stbi_write_jpg(path.c_str(), width, height, channels, pixels, jpegQuality) != 0;
+    return stbi_write_png(path.c_str(), width, height, channels, pixels, width * channels) != 0;
+}
+
 bool writePicture(const std::string& path) {
     const int width = Application::windowWidth;
     const int height = Application::windowHeight;
@@ -83,22 +130,50 @@ bool writePicture(const std::string& path) {
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // OpenGL's rows start at the bottom, the files' at the top.
-    stbi_flip_vertically_on_write(1);
-    constexpr int jpegQuality = 90;
-    const bool jpeg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
-    if (jpeg) return stbi_write_jpg(path.c_str(), width, height, 3, pixels.data(), jpegQuality) != 0;
-    return stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3) != 0;
+    return writeImage(path, width, height, 3, pixels.data());
+}
+
+// Stored depths crowd near 1 under the light's perspective, so each is
+// turned back into its distance from the light, and the distances of what
+// was drawn are spread over the greys. Cleared texels (depth 1) are white.
+bool writeDepthMap(const Application& application, const std::string& path) {
+    const int size = Application::shadowMapSize;
+    std::vector<float> depths(static_cast<std::size_t>(size) * size);
+    glBindFramebuffer(GL_FRAMEBUFFER, application.shadowFramebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, size, size, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    // A perspective projection maps distance d along the view to the
+    // normalised depth n = -P[2][2] + P[3][2] / d.
+    const glm::mat4& projection = application.camera->lightProjection;
+    const auto distance = [&](float depth) { return projection[3][2] / (2.0f * depth - 1.0f + projection[2][2]); };
+    float nearest = 0.0f;
+    float farthest = 0.0f;
+    bool anyDrawn = false;
+    for (float depth : depths) {
+        if (depth >= 1.0f) continue;
+        const float d = distance(depth);
+        nearest = anyDrawn ? std::min(nearest, d) : d;
+        farthest = anyDrawn ? std::max(farthest, d) : d;
+        anyDrawn = true;
+    }
+    // The farthest caster is a light grey, apart from the white of nothing.
+    constexpr float farthestGrey = 200.0f;
+    const float span = std::max(farthest - nearest, 1e-6f);
+    std::vector<unsigned char> greys(depths.size());
+    std::transform(depths.begin(), depths.end(), greys.begin(), [&](float depth) {
+        if (depth >= 1.0f) return static_cast<unsigned char>(255);
+        return static_cast<unsigned char>(farthestGrey * (distance(depth) - nearest) / span + 0.5f);
+    });
+    return writeImage(path, size, size, 1, greys.data());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool withHud = !(argc > 1 && std::string(argv[1]) == "--no-hud");
-    if (!withHud) {
-        --argc;
-        ++argv;
-    }
+    Options options;
+    if (!parseOptions(argc, argv, &options)) return usage();
     if (argc < 3 || argc > 5) return usage();
     int levelIndex = 0;
     if (argc >= 4 && !parseLevelIndex(argv[3], &levelIndex)) return usage();
@@ -126,12 +201,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     application->token->enterBoard(static_cast<std::size_t>(levelIndex));
-    application->session->hud.visible = withHud;
+    application->session->hud.visible = options.withHud;
+    application->drawShadowCasters = options.withShadows;
     settle(*application);
     for (char move : moves) play(*application, move);
 
     application->drawFrame();
-    const bool written = writePicture(outPath);
+    const bool written = options.depthMap ? writeDepthMap(*application, outPath) : writePicture(outPath);
     delete application;
     if (!written) {
         std::fprintf(stderr, "tumbleford-shot: cannot write %s\n", outPath.c_str());

@@ -4,7 +4,9 @@
 #include <AL/alc.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "audio/WavFile.h"
 #include "resources/Console.h"
@@ -78,25 +80,22 @@ struct SoundPlayer::Device {
         if (device != nullptr) alcCloseDevice(device);
     }
 
-    // One console line for a sound that will not play; the others still do.
-    void load(const SoundFile& file) {
+    // Why the sound will not play (its path first), or nothing when it will.
+    std::optional<std::string> load(const SoundFile& file) {
         std::string reason;
         const WavSound sound = readWavFile(file.path, &reason);
-        if (sound.empty()) {
-            printMessage("No sound for " + reason);
-            return;
-        }
+        if (sound.empty()) return reason;
         ALuint buffer = 0;
         alGetError();
         alGenBuffers(1, &buffer);
         alBufferData(buffer, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound.samples.data(),
                      static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)), sound.sampleRate);
         if (alGetError() != AL_NO_ERROR) {
-            printMessage(std::string("No sound for ") + file.path + ": the audio device refused it");
             if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
-            return;
+            return std::string(file.path) + ": the audio device refused it";
         }
         buffers[static_cast<std::size_t>(file.cue)] = buffer;
+        return std::nullopt;
     }
 
     bool makeVoices() {
@@ -144,7 +143,16 @@ void SoundPlayer::open(bool startMuted) {
         printMessage("No sound: the audio device has no voices to play on");
         return;
     }
-    for (const SoundFile& file : soundFiles) opened->load(file);
+    std::vector<std::string> problems;
+    for (const SoundFile& file : soundFiles) {
+        if (std::optional<std::string> problem = opened->load(file)) problems.push_back(*problem);
+    }
+    // A missing sounds/ folder is one cause, not one per file.
+    if (problems.size() == soundCueCount) {
+        printMessage("No sound: no sound file could be read (" + problems.front() + ")");
+        return;
+    }
+    for (const std::string& problem : problems) printMessage("No sound for " + problem);
     device = std::move(opened);
     setMuted(isMuted);
     const ALuint ambient = device->buffers[static_cast<std::size_t>(SoundCue::Ambient)];

@@ -8,11 +8,19 @@
 // second and CPU milliseconds per frame beside it. The same rounds also time
 // the frame with its main pass drawn as it was first drawn (one program,
 // blending throughout, the world sphere in the middle), so the economical
-// pass is measured against it side by side. Also prints the start-up time
+// pass is measured against it side by side, and so is the game's frame with
+// its sound playing (the ambient loop, and a landing cue every
+// cueEveryFrames frames, about as often as rolls can land) against the same
+// frame with no sound device open. Also prints the start-up time
 // to the first frame with the whole level pack and the heap allocations a
 // frame makes on the main thread (the driver's included).
 //
-// Usage: FrameBench [DATADIR] [--frames N] [--rounds R]
+// The sound goes to OpenAL Soft's default device; bench/frame_bench.sh gives
+// it the file-writing one, so that a machine without a sound card mixes too.
+//
+// Usage: FrameBench [DATADIR] [--frames N] [--rounds R] [--sound]
+// (--rounds 1: only the game's frames, for an instruction count; --sound:
+// with the sound playing)
 
 #include <GL/glew.h>
 
@@ -27,6 +35,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "audio/SoundCues.h"
 #include "platform/Glfw2.h"
 
 namespace {
@@ -97,6 +106,16 @@ void floorFrame(const Application& application) {
     glfw2::swapBuffers();
 }
 
+// A landing's cue every so many frames: at 75 frames per second, a little
+// more often than rolls of 0.2 s can land.
+constexpr int cueEveryFrames = 12;
+
+void gameFrame(Application& application, int index) {
+    if (index % cueEveryFrames == 0) application.sound.play(SoundCue::WoodLanding);
+    application.update();
+    application.render();
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -107,21 +126,21 @@ double median(std::vector<double> values) {
 // Kept out of line so that an instruction count can be limited to it
 // (valgrind --tool=callgrind --toggle-collect=measureGameFrames).
 __attribute__((noinline)) void measureGameFrames(Application& application, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        application.update();
-        application.render();
-    }
+    for (int i = 0; i < frames; ++i) gameFrame(application, i);
 }
 
 int main(int argc, char** argv) {
     std::string dataDir = TUMBLEFORD_DATA_DIR;
     int frames = 60;
     int rounds = 7;
+    bool withSound = false;  // for an instruction count: the rounds open and close it themselves
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--sound") == 0) {
+            withSound = true;
         } else {
             dataDir = argv[i];
         }
@@ -139,17 +158,22 @@ int main(int argc, char** argv) {
 
     if (rounds == 1) {
         // An instruction count: the game's frames only, nothing to compare.
+        if (withSound) application->sound.open(false);
         measureGameFrames(*application, frames);
         delete application;
         return 0;
     }
 
-    std::vector<double> ratios, gameWall, gameCpu, floorWall, floorCpu, againstDesigned;
+    // Opened once to see whether there is a device at all; each round then
+    // opens it for its frames with sound and closes it after them.
+    application->sound.open(false);
+    const bool soundAudible = application->sound.audible();
+    application->sound.close();
+
+    std::vector<double> ratios, gameWall, gameCpu, floorWall, floorCpu, againstDesigned, withSoundRatios, soundOnOff;
     for (int round = 0; round < rounds; ++round) {
-        const Cost game = perFrame(frames, [&] {
-            application->update();
-            application->render();
-        });
+        int frame = 0;
+        const Cost game = perFrame(frames, [&] { gameFrame(*application, frame++); });
         const Cost floor = perFrame(frames, [&] { floorFrame(*application); });
         application->economicalMainPass = false;
         const Cost designed = perFrame(frames, [&] {
@@ -157,6 +181,14 @@ int main(int argc, char** argv) {
             application->render();
         });
         application->economicalMainPass = true;
+        if (soundAudible) {
+            application->sound.open(false);
+            frame = 0;
+            const Cost withSound = perFrame(frames, [&] { gameFrame(*application, frame++); });
+            application->sound.close();
+            withSoundRatios.push_back(withSound.wallMs / floor.wallMs);
+            soundOnOff.push_back(withSound.wallMs / game.wallMs);
+        }
         ratios.push_back(game.wallMs / floor.wallMs);
         againstDesigned.push_back(game.wallMs / designed.wallMs);
         gameWall.push_back(game.wallMs);
@@ -180,6 +212,17 @@ int main(int argc, char** argv) {
     std::printf("game / first design's main pass: %.2f (median of the same rounds; per round:", median(againstDesigned));
     for (double ratio : againstDesigned) std::printf(" %.2f", ratio);
     std::printf(")\n");
+    if (soundAudible) {
+        std::printf("game / floor with sound: %.2f (median of the same rounds; per round:", median(withSoundRatios));
+        for (double ratio : withSoundRatios) std::printf(" %.2f", ratio);
+        std::printf(")\ngame / floor without sound, per round:");
+        for (double ratio : ratios) std::printf(" %.2f", ratio);
+        std::printf("\ngame with sound / without: %.2f (median; per round:", median(soundOnOff));
+        for (double ratio : soundOnOff) std::printf(" %.2f", ratio);
+        std::printf(")\n");
+    } else {
+        std::printf("game with sound: not measured, no sound device\n");
+    }
     std::printf("heap allocations per frame on the main thread: %.1f\n",
                 static_cast<double>(allocationsCounted) / frames);
     return 0;

@@ -41,8 +41,8 @@ count_instructions() {
                 else graphics += count
             }
             END {
-                printf "instructions per frame %s: %.2f M in the game'\''s own code, %.2f M in the C and C++ runtime, %.3f M in OpenAL, %.2f M in GL, Mesa and X\n",
-                    label, own / frames / 1e6, runtime / frames / 1e6, sound / frames / 1e6, graphics / frames / 1e6
+                printf "instructions per frame %s: %.2f M in the game'\''s own code, %.2f M in the C and C++ runtime, %.1f K in OpenAL, %.2f M in GL, Mesa and X\n",
+                    label, own / frames / 1e6, runtime / frames / 1e6, sound / frames / 1e3, graphics / frames / 1e6
             }'
 }
 count_instructions "without sound"

@@ -12,11 +12,6 @@ DATA=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Every row has a sound device, OpenAL Soft's null output, so that the
-# sound rows reach the files: without a device none is read.
-ALSOFT_DRIVERS=null
-export ALSOFT_DRIVERS
-
 first_level=$(grep -v '^[[:space:]]*$' "$DATA/levels/levels.data" | head -n 1)
 failures=0
 
@@ -86,7 +81,8 @@ row atlas-smaller-than-metrics 0 none "No HUD text: fonts/hud.tga" \
     'printf "\001\000" | dd of=fonts/hud.tga bs=1 seek=12 conv=notrunc 2>/dev/null'
 row no-display-shader 0 none "No HUD text:" 'rm -f shader/hud_text.frag'
 # Sounds: a line for each that will not play, one for a folder with none,
-# then the game plays on with the others.
+# then the game plays on with the others. The files are read only when a
+# device opens: the tests give the game OpenAL Soft's null output.
 row no-sounds 0 none "No sound: no sound file could be read (sounds/land_wood.wav: cannot open file)" 'rm -rf sounds'
 row garbage-sound 0 none "No sound for sounds/land_wood.wav: not a RIFF WAVE file" \
     'cat models/flag/flag.md2 >sounds/land_wood.wav'

@@ -9,11 +9,6 @@ DATA=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 out="$work/out.txt"
-# A machine without a sound device says so in one line after the report
-# (tests/scripts/sound.sh holds that line): OpenAL Soft's null output stands
-# in for a sound card, so the console here is the one every player sees.
-ALSOFT_DRIVERS=null
-export ALSOFT_DRIVERS
 
 expect_report() {
     # $1: context line, $2: version prefix, $3: profile line, $4: probe verdict

@@ -49,9 +49,9 @@ wait_for_recording() {
 }
 
 # found RECORDING SOUND: the times (seconds into the recording) SOUND occurs
-# at. Where two cues overlap (the change's sweep rings on as the roll lands)
-# each scores about 0.6; anything else, other cues and the ambient loop
-# included, stays below 0.3.
+# at. A cue alone scores 0.83 to 0.93; where two overlap (the change's sweep
+# rings on as the roll lands) about 0.65; anything else, other cues and the
+# ambient loop included, stays below 0.35.
 threshold=0.5
 found() {
     "$BIN/find_sound" "$1" "$SOUNDS/$2.wav" "$threshold" | cut -d' ' -f1

@@ -9,7 +9,8 @@
 namespace assets {
 namespace {
 
-constexpr double twoPi = 6.283185307179586;
+constexpr double pi = 3.141592653589793;
+constexpr double twoPi = 2.0 * pi;
 // Every cue fades in over this (no click at its start) and out over
 // fadeOutSeconds (none at its end).
 constexpr double attackSeconds = 0.002;
@@ -172,7 +173,7 @@ std::vector<float> water() {
         for (std::size_t i = samplesFor(start); i < samplesFor(start + length) && i < out.size(); ++i) {
             const double t = timeOf(i) - start;
             phase += twoPi * base * (1.0 + 1.2 * t / length) / soundSampleRate;
-            out[i] += static_cast<float>(0.12 * std::sin(M_PI * t / length) * std::sin(phase));
+            out[i] += static_cast<float>(0.12 * std::sin(pi * t / length) * std::sin(phase));
         }
     }
     return finishCue(std::move(out), 0.8f);
@@ -205,7 +206,7 @@ void addBirdCall(std::vector<float>& out, double start) {
             const double t = timeOf(i) - begin;
             const double frequency = 3000.0 + 1200.0 * t / length + 150.0 * std::sin(twoPi * 60.0 * t);
             phase += twoPi * frequency / soundSampleRate;
-            const double window = std::sin(M_PI * t / length);
+            const double window = std::sin(pi * t / length);
             out[i] += static_cast<float>(0.5 * window * window * std::sin(phase));
         }
     }

@@ -39,6 +39,7 @@ Application::~Application() {
     // own no GL object and are released after the window is closed.
     setKeySession(nullptr);
     delete session;
+    sound.close();
     delete token;
     delete levels;
     delete camera;
@@ -70,6 +71,7 @@ void Application::init() {
     phase("scenery models", [this] { loadScenery(); });
     phase("shadow map", [this] { initShadowMap(); });
     phase("display font", [this] { hudOverlay.load(); });
+    if (withSound) phase("sound", [this] { openSound(); });
 }
 
 void Application::openWindowAndContext() {
@@ -184,6 +186,13 @@ void Application::loadScenery() {
                glm::vec3(35.0f, -25.0f, 0.0f), 0.1f);
     fountain.load("models//modelpack5//fountain//fountan2.md2", "models//modelpack5//fountain//fountan2.tga", xAxis,
                   -90.0f, glm::vec3(30.0f, -6.0f, 0.0f), 0.04f);
+}
+
+// Last of the start-up, so the ambient loop starts with the first frame.
+void Application::openSound() {
+    sound.open(soundStartsMuted);
+    session->sound = &sound;
+    session->hud.soundMuted = sound.muted();
 }
 
 void Application::initShadowMap() {

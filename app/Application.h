@@ -4,9 +4,9 @@
 // no GL or GLFW call; init() does the real work and ends the process with
 // exit code 1 on a fatal start-up failure.
 //
-// Ownership: the Application owns the level list, the world sphere, the bird
-// and the scenery models, and deletes the Token and Camera singletons at
-// shutdown.
+// Ownership: the Application owns the level list, the world sphere, the bird,
+// the scenery models and the sound player, and deletes the Token and Camera
+// singletons at shutdown.
 
 #include <GL/glew.h>
 
@@ -16,6 +16,7 @@
 
 #include <glm/glm.hpp>
 
+#include "audio/SoundPlayer.h"
 #include "hud/HudOverlay.h"
 #include "md2/Md2Model.h"
 #include "scene/ViewGeometry.h"
@@ -81,6 +82,11 @@ public:
     std::string progressPath;
     GameSession* session = nullptr;
     HudOverlay hudOverlay;
+    // Set before init(): the game plays sound, the tools and the GL tests do
+    // not. Muted from the start when soundStartsMuted.
+    bool withSound = false;
+    bool soundStartsMuted = false;
+    SoundPlayer sound;
 
     static constexpr int windowWidth = viewGeometry::windowWidth;
     static constexpr int windowHeight = viewGeometry::windowHeight;
@@ -108,4 +114,5 @@ private:
     static void setBlending(bool on);
     void startSession();
     void loadScenery();
+    void openSound();
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "audio/SoundCues.h"
+#include "audio/SoundPlayer.h"
 #include "board/Level.h"
 #include "board/LevelList.h"
 #include "board/Solver.h"
@@ -62,6 +64,8 @@ void GameSession::onTokenEvent(const TokenEvent& event) {
     if (event.type == TokenEventType::GoalReached) recordCompletion(event.board, event.moves);
     if (event.type == TokenEventType::BoardEntered) reachedBoards.markEntered(event.board);
     hud.onTokenEvent(event);
+    if (sound == nullptr) return;
+    if (const std::optional<SoundCue> cue = cueForEvent(event, levels->levels.size())) sound->play(*cue);
 }
 
 void GameSession::recordCompletion(std::size_t board, int moves) {
@@ -98,4 +102,10 @@ void GameSession::previousBoard() {
 
 void GameSession::toggleHud() {
     hud.visible = !hud.visible;
+}
+
+void GameSession::toggleSound() {
+    if (sound == nullptr) return;
+    sound->setMuted(!sound->muted());
+    hud.soundMuted = sound->muted();
 }

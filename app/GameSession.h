@@ -1,8 +1,9 @@
 #pragma once
 // The player's run around the design's game: the heads-up display's state,
 // the par of each board (its shortest solution, solved when the board is
-// first entered), the progress kept between runs, and the keys that act on
-// them (continue, next and previous board, the display).
+// first entered), the progress kept between runs, the sound each event
+// raises, and the keys that act on them (continue, next and previous board,
+// the display, mute).
 // Listens to the Token's events; the Application owns it.
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "progress/ProgressStore.h"
 
 class LevelList;
+class SoundPlayer;
 class Token;
 
 class GameSession {
@@ -30,8 +32,11 @@ public:
     void nextBoard();
     void previousBoard();
     void toggleHud();
+    void toggleSound();
 
     HudState hud;
+    // Plays the events' cues when set (not owned); the picture tool has none.
+    SoundPlayer* sound = nullptr;
 
 private:
     BoardFacts factsFor(std::size_t board);

@@ -96,6 +96,7 @@ const KeyBinding keyTable[] = {
     {GLFW_KEY_PAGE_DOWN, GLFW_PRESS, onSession<&GameSession::nextBoard>},
     {GLFW_KEY_PAGE_UP, GLFW_PRESS, onSession<&GameSession::previousBoard>},
     {GLFW_KEY_H, GLFW_PRESS, onSession<&GameSession::toggleHud>},
+    {GLFW_KEY_M, GLFW_PRESS, onSession<&GameSession::toggleSound>},
 };
 
 }  // namespace

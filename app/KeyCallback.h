@@ -3,7 +3,8 @@
 // F4 and F9 toggle wireframe, texture filtering and blending when released.
 // On top of those, when pressed: R restarts the board, Z and Backspace undo,
 // N continues at the first board not completed, Page Down and Page Up go to
-// the next and previous board reached, H shows or hides the display.
+// the next and previous board reached, H shows or hides the display, M
+// mutes and unmutes the sound.
 // Letters arrive as the letter the keyboard's layout types.
 // Registered with the platform layer by the Token's construction; runs on the
 // main thread inside the buffer swap, after the frame's last draw.

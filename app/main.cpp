@@ -20,6 +20,12 @@ std::string keptProgressPath() {
     return location.path.value_or("");
 }
 
+// TUMBLEFORD_AUDIO=0 starts the game muted; M unmutes it.
+bool soundStartsMuted() {
+    const char* setting = std::getenv("TUMBLEFORD_AUDIO");
+    return setting != nullptr && std::string(setting) == "0";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +47,8 @@ int main(int argc, char** argv) {
     Application* application = new Application();
     application->startBoard = line.startBoard;
     application->progressPath = keptProgressPath();
+    application->withSound = true;
+    application->soundStartsMuted = soundStartsMuted();
     application->init();
     runFrameLoop(
         [application] {

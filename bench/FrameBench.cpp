@@ -13,9 +13,16 @@
 // makes on the main thread (the driver's included, and those through C++
 // new apart).
 //
-// Usage: FrameBench [DATADIR] [--frames N] [--rounds R] [--count game|reference|floor]
+// The same rounds time the game's frame with its sound playing (the ambient
+// loop, and a landing cue every cueEveryFrames frames, about as often as
+// rolls can land) against the same frame with no sound device open. The
+// sound goes to OpenAL Soft's default device; bench/frame_bench.sh gives it
+// the file-writing one, so that a machine without a sound card mixes too.
+//
+// Usage: FrameBench [DATADIR] [--frames N] [--rounds R] [--count game|reference|floor] [--sound]
 // --count plays only N frames of that kind (after one of each), for an
-// instruction count or a call trace limited to them.
+// instruction count or a call trace limited to them; --sound with the
+// sound playing.
 
 #include <GL/glew.h>
 
@@ -31,6 +38,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "audio/SoundCues.h"
 #include "bench/ReferenceFrame.h"
 #include "platform/Glfw2.h"
 
@@ -121,6 +129,16 @@ void floorFrame(const Application& application) {
     glfw2::swapBuffers();
 }
 
+// A landing's cue every so many frames: at 75 frames per second, a little
+// more often than rolls of 0.2 s can land.
+constexpr int cueEveryFrames = 12;
+
+void gameFrame(Application& application, int index) {
+    if (index % cueEveryFrames == 0) application.sound.play(SoundCue::WoodLanding);
+    application.update();
+    application.render();
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -131,10 +149,7 @@ double median(std::vector<double> values) {
 // Kept out of line so that an instruction count can be limited to them
 // (valgrind --tool=callgrind --toggle-collect=measure*Frames).
 __attribute__((noinline)) void measureGameFrames(Application& application, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        application.update();
-        application.render();
-    }
+    for (int i = 0; i < frames; ++i) gameFrame(application, i);
 }
 
 __attribute__((noinline)) void measureReferenceFrames(ReferenceFrame& reference, int frames) {
@@ -173,6 +188,7 @@ int main(int argc, char** argv) {
     int frames = 60;
     int rounds = 7;
     std::string count;
+    bool withSound = false;  // for a count: the rounds open and close it themselves
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
@@ -180,6 +196,8 @@ int main(int argc, char** argv) {
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
             count = argv[++i];
+        } else if (std::strcmp(argv[i], "--sound") == 0) {
+            withSound = true;
         } else {
             dataDir = argv[i];
         }
@@ -200,6 +218,7 @@ int main(int argc, char** argv) {
     if (!count.empty()) {
         // An instruction count or a call trace of one kind of frame, after
         // one of each so that every cache holds what it keeps.
+        if (withSound) application->sound.open(false);
         reference->frame();
         floorFrame(*application);
         if (count == "reference") {
@@ -214,13 +233,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Opened once to see whether there is a device at all; each round then
+    // opens it for its frames with sound and closes it after them.
+    application->sound.open(false);
+    const bool soundAudible = application->sound.audible();
+    application->sound.close();
+
     std::vector<double> gameWall, gameCpu, floorWall, referenceWall, againstFloor, againstReference,
-        againstDesigned;
+        againstDesigned, soundOnOff;
     for (int round = 0; round < rounds; ++round) {
-        const Cost game = perFrame(frames, [&] {
-            application->update();
-            application->render();
-        });
+        int frame = 0;
+        const Cost game = perFrame(frames, [&] { gameFrame(*application, frame++); });
         const Cost floor = perFrame(frames, [&] { floorFrame(*application); });
         const Cost referenceCost = perFrame(frames, [&] { reference->frame(); });
         application->economicalMainPass = false;
@@ -229,6 +252,13 @@ int main(int argc, char** argv) {
             application->render();
         });
         application->economicalMainPass = true;
+        if (soundAudible) {
+            application->sound.open(false);
+            frame = 0;
+            const Cost withSoundCost = perFrame(frames, [&] { gameFrame(*application, frame++); });
+            application->sound.close();
+            soundOnOff.push_back(withSoundCost.wallMs / game.wallMs);
+        }
         againstFloor.push_back(game.wallMs / floor.wallMs);
         againstReference.push_back(game.wallMs / referenceCost.wallMs);
         againstDesigned.push_back(game.wallMs / designed.wallMs);
@@ -261,6 +291,11 @@ int main(int argc, char** argv) {
     printRatios("game / reference", againstReference);
     printRatios("game / floor", againstFloor);
     printRatios("game / first design's main pass", againstDesigned);
+    if (soundAudible) {
+        printRatios("game with sound / without", soundOnOff);
+    } else {
+        std::printf("game with sound: not measured, no sound device\n");
+    }
     std::printf("heap allocations per frame on the main thread: %.1f (%.1f through C++ new)\n",
                 static_cast<double>(allocationsCounted) / frames, static_cast<double>(newCounted) / frames);
     return 0;

@@ -69,8 +69,11 @@ void HudState::offerContinue(std::optional<std::size_t> continueBoard) {
 }
 
 std::vector<std::string> HudState::statusLines() const {
-    return {"Board " + std::to_string(board + 1) + " / " + std::to_string(facts.count),
-            "Moves " + std::to_string(moves), "Par " + numberOrDash(facts.par), "Best " + numberOrDash(facts.best)};
+    std::vector<std::string> lines = {"Board " + std::to_string(board + 1) + " / " + std::to_string(facts.count),
+                                      "Moves " + std::to_string(moves), "Par " + numberOrDash(facts.par),
+                                      "Best " + numberOrDash(facts.best)};
+    if (soundMuted) lines.push_back("Sound off (M)");
+    return lines;
 }
 
 std::vector<std::string> HudState::messageLines() const {

@@ -3,7 +3,8 @@
 // moves made, the board's par and the player's best, and short messages that
 // stay messageSeconds each (why the block jumped back to the start, a board
 // completed). Driven by the token's events; no GL, so it is tested without a
-// window. Boards are numbered from 1 on screen, from 0 in events.
+// window. Boards are numbered from 1 on screen, from 0 in events. While the
+// sound is muted a last status line says so.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,7 @@ public:
     std::uint64_t revision() const { return changes; }
 
     bool visible = true;
+    bool soundMuted = false;
 
 private:
     struct Message {

@@ -7,7 +7,7 @@
 set -eu
 
 packages="cmake g++ make pkg-config
-libglfw3-dev libglew-dev libglm-dev libstb-dev fonts-dejavu-core
+libglfw3-dev libglew-dev libglm-dev libstb-dev fonts-dejavu-core libopenal-dev libopenal1
 googletest libgtest-dev libbenchmark-dev
 xvfb xauth libgl1-mesa-dri xdotool x11-apps libx11-dev
 clang libclang-rt-14-dev valgrind apitrace

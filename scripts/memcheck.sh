@@ -4,7 +4,8 @@
 # one fixed session driven by xdotool: the first level rolled through with
 # its shortest solution, a few rolls on a second, small board and a roll onto
 # its fire tile (a restart), the F3, F4 and F9 toggles on and off, a mouse
-# drag, Escape. Fails when memcheck reports an error (an invalid read or
+# drag, Escape; the sound plays throughout (OpenAL Soft's null output mixes
+# it without a sound card). Fails when memcheck reports an error (an invalid read or
 # write, a use of uninitialised memory, a bad free) or a definite or indirect
 # leak that tests/memcheck/valgrind.supp does not explain, when the game
 # does not end with 0, when the second board never shows, or when the fire
@@ -47,7 +48,7 @@ log=$build/memcheck.log
 out=$work/game.txt
 # LP_NUM_THREADS=0: llvmpipe rasterises on the calling thread; its worker
 # threads only add scheduling under valgrind's one-thread-at-a-time lock.
-(cd "$DATA" && LP_NUM_THREADS=0 exec valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+(cd "$DATA" && LP_NUM_THREADS=0 ALSOFT_DRIVERS=null exec valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
     --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect --keep-debuginfo=yes \
     --num-callers=40 --suppressions="$root/tests/memcheck/valgrind.supp" --log-file="$log" \
     "$BIN/tumbleford") >"$out" 2>&1 &

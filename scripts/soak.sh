@@ -1,8 +1,9 @@
 #!/bin/sh
 # Soak run of the real game of BUILD_DIR (build by default), inside Xvfb when
 # there is no display: SOAK_SECONDS (600 by default) of random keys (rolls,
-# undo and restart, the board keys, the display and the F3, F4, F9 toggles)
-# and mouse drags sent with xdotool, the same
+# undo and restart, the board keys, the display, mute and the F3, F4, F9
+# toggles) and mouse drags sent with xdotool, with the sound playing to
+# OpenAL Soft's null output, the same
 # sequence every run for a given SOAK_SEED. The game's resident memory is
 # sampled every 10 s into BUILD_DIR/soak.log. Fails when the game dies, when
 # it does not end with 0 on Escape, or when memory grows after the first
@@ -24,6 +25,8 @@ BIN=$build/bin
 work=$(mktemp -d)
 # The game keeps progress under XDG_DATA_HOME; not in the real home.
 export XDG_DATA_HOME="$work/data-home"
+# The sound mixes as on a machine with a sound card.
+export ALSOFT_DRIVERS=null
 trap 'rm -rf "$work"' EXIT
 DATA=$work/data
 cp -R "$build/data" "$DATA" || exit 1
@@ -33,7 +36,7 @@ cp -R "$build/data" "$DATA" || exit 1
 # pixels in six steps). Rolls are the most common, as in play.
 awk -v seed="$seed" 'BEGIN {
     srand(seed)
-    count = split("Left Right Up Down a d w s Left Right Up Down F3 F4 F9 z BackSpace r n Next Prior h", keys, " ")
+    count = split("Left Right Up Down a d w s Left Right Up Down F3 F4 F9 z BackSpace r n Next Prior h m", keys, " ")
     for (i = 0; i < 20000; i++) {
         if (rand() < 0.1) printf "drag %d %d\n", 200 + int(rand() * 600), int(rand() * 81) - 40
         else printf "key %s\n", keys[1 + int(rand() * count)]

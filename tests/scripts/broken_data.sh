@@ -80,6 +80,22 @@ row garbage-font-metrics 0 none "No HUD text: fonts/hud.txt" 'head -c 500 models
 row atlas-smaller-than-metrics 0 none "No HUD text: fonts/hud.tga" \
     'printf "\001\000" | dd of=fonts/hud.tga bs=1 seek=12 conv=notrunc 2>/dev/null'
 row no-display-shader 0 none "No HUD text:" 'rm -f shader/hud_text.frag'
+# Sounds: a line for each that will not play, one for a folder with none,
+# then the game plays on with the others. The files are read only when a
+# device opens: the tests give the game OpenAL Soft's null output.
+row no-sounds 0 none "No sound: no sound file could be read (sounds/land_wood.wav: cannot open file)" 'rm -rf sounds'
+row garbage-sound 0 none "No sound for sounds/land_wood.wav: not a RIFF WAVE file" \
+    'cat models/flag/flag.md2 >sounds/land_wood.wav'
+row truncated-sound 0 none "No sound for sounds/ambient.wav: a chunk runs past the end of the file" \
+    'head -c 1000 sounds/ambient.wav >cut && mv cut sounds/ambient.wav'
+# The data chunk's size (header byte 40) set to 4 GiB - 1.
+row sound-claims-huge-size 0 none "No sound for sounds/refused.wav: a chunk runs past the end of the file" \
+    'printf "\377\377\377\377" | dd of=sounds/refused.wav bs=1 seek=40 conv=notrunc 2>/dev/null'
+# Bits per sample (header byte 34) set to 8.
+row eight-bit-sound 0 none "No sound for sounds/goal.wav: not 16-bit PCM" \
+    'printf "\010" | dd of=sounds/goal.wav bs=1 seek=34 conv=notrunc 2>/dev/null'
+row sound-is-a-folder 0 none "No sound for sounds/fire.wav: Is a directory" \
+    'rm sounds/fire.wav && mkdir sounds/fire.wav'
 # A progress file that is not one: one line, then the game plays on.
 row foreign-progress-file 0 none "is unreadable: its first line is not" \
     'mkdir -p home/tumbleford && cp "$first_level" home/tumbleford/progress'

@@ -24,7 +24,8 @@ data_files "$DATA" >"$work/built"
 data_files "$prefix/share/tumbleford" >"$work/installed"
 diff "$work/built" "$work/installed" >&2 || fail "the installed data folder differs from the built one"
 [ -z "$(find "$prefix" -name '*.log')" ] || fail "header dumps were installed"
-grep -q models/ "$work/installed" && grep -q textures/ "$work/installed" || fail "no generated models or textures"
+grep -q models/ "$work/installed" && grep -q textures/ "$work/installed" && grep -q sounds/ "$work/installed" ||
+    fail "no generated models, textures or sounds"
 
 desktop="$prefix/share/applications/tumbleford.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"

@@ -2,8 +2,10 @@
 // the same bytes on every run, models that the game's reader and the
 // inspector accept and that stand where the scene places them (with the
 // game's own transform: load rotation and translation, owner's turn, scale
-// and negated y), textures that decode to their sizes, and a HUD font whose
-// atlas and metrics agree.
+// and negated y), textures that decode to their sizes, a HUD font whose
+// atlas and metrics agree, and sounds the game's reader takes, of their
+// lengths, unclipped, cues that start and end in silence and an ambient loop
+// without a seam.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundCues.h"
+#include "audio/WavFile.h"
 #include "hud/FontAtlas.h"
 #include "md2/Md2File.h"
 #include "md2/Md2Pose.h"
@@ -67,6 +71,24 @@ const TextureCase textureCases[] = {
     {"models/modelpack9/plant2/plant2.tga", 128, 128, false},
     {"models/modelpack5/fountain/fountan2.tga", 128, 128, false},
 };
+
+// Each sound's length: a few hundred milliseconds for a cue, the chime after
+// the last board longer than the one after any other, a few seconds of loop.
+struct SoundCase {
+    SoundCue cue;
+    int shortestMs;
+    int longestMs;
+};
+const SoundCase soundCases[] = {
+    {SoundCue::WoodLanding, 150, 500},   {SoundCue::RockLanding, 150, 500},    {SoundCue::RefusedMove, 80, 300},
+    {SoundCue::MaterialChange, 200, 800}, {SoundCue::Fire, 300, 1000},          {SoundCue::Water, 300, 1000},
+    {SoundCue::BoardComplete, 400, 1000}, {SoundCue::LastBoardComplete, 1200, 3000}, {SoundCue::Ambient, 3000, 10000},
+};
+constexpr int soundRate = 44100;
+// Full scale less a little: a sample at the rail is a clipped one.
+constexpr int loudestUnclipped = 32000;
+// A cue's first and last samples, within 1% of full scale.
+constexpr int silenceLevel = 328;
 
 // The HUD font, baked from the system's DejaVu Sans Bold, and its licence.
 const char* const fontFiles[] = {"fonts/hud.tga", "fonts/hud.txt", "fonts/LICENSE"};
@@ -235,6 +257,7 @@ TEST_F(GeneratedAssets, WritesEveryFileTheGameLoadsAndNothingElse) {
     for (const ModelCase& model : modelCases) expected.push_back(model.path);
     for (const TextureCase& texture : textureCases) expected.push_back(texture.path);
     for (const char* font : fontFiles) expected.push_back(font);
+    for (const SoundFile& sound : soundFiles) expected.push_back(sound.path);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(filesUnder(output->path()), expected);
 }
@@ -357,6 +380,82 @@ TEST_F(GeneratedAssets, HudFontLicenseIsThePackagesCopyrightFile) {
     EXPECT_NE(license.find("Bitstream Vera"), std::string::npos);
     if (!std::ifstream(fontLicenseSource)) GTEST_SKIP() << fontLicenseSource << " is gone since the build";
     EXPECT_TRUE(license == readFileBytes(fontLicenseSource));
+}
+
+// Mean size of the step from one sample to the next.
+double meanStep(const std::vector<std::int16_t>& samples) {
+    double sum = 0.0;
+    for (std::size_t i = 1; i < samples.size(); ++i) sum += std::abs(samples[i] - samples[i - 1]);
+    return sum / static_cast<double>(samples.size() - 1);
+}
+
+// How quickly a sound moves for how loud it is: for a sine, proportional to
+// its frequency, so a deeper sound scores lower.
+double brightness(const WavSound& sound) {
+    double level = 0.0;
+    for (std::int16_t s : sound.samples) level += std::abs(s);
+    return meanStep(sound.samples) / (level / static_cast<double>(sound.samples.size()));
+}
+
+TEST_F(GeneratedAssets, SoundsAreMonoPcmOfTheirLengthsUnclippedAndCuesEndInSilence) {
+    for (const SoundCase& sound : soundCases) {
+        const std::string file = soundFilePath(sound.cue);
+        SCOPED_TRACE(file);
+        const std::string bytes = readFileBytes(path(file));
+        ASSERT_GE(bytes.size(), 44u);
+        // The plain 44-byte header, whatever else a reader might accept.
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+        EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+        EXPECT_EQ(bytes.substr(36, 4), "data");
+        std::string reason;
+        const WavSound wav = readWavFile(path(file), &reason);
+        ASSERT_FALSE(wav.empty()) << reason;
+        EXPECT_EQ(wav.channels, 1);
+        EXPECT_EQ(wav.sampleRate, soundRate);
+        EXPECT_EQ(bytes.size(), 44 + 2 * wav.samples.size()) << "nothing after the samples";
+        const double ms = 1000.0 * static_cast<double>(wav.frames()) / wav.sampleRate;
+        EXPECT_GE(ms, sound.shortestMs);
+        EXPECT_LE(ms, sound.longestMs);
+        int loudest = 0;
+        for (std::int16_t s : wav.samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+        EXPECT_LE(loudest, loudestUnclipped);
+        EXPECT_GE(loudest, 4000) << "audible";
+        if (sound.cue != SoundCue::Ambient) {
+            EXPECT_LE(std::abs(wav.samples.front()), silenceLevel) << "a click as it starts";
+            EXPECT_LE(std::abs(wav.samples.back()), silenceLevel) << "a click as it ends";
+        }
+    }
+}
+
+// Played over and over, the loop's last sample is followed by its first:
+// that step must be no larger than its ordinary ones.
+TEST_F(GeneratedAssets, AmbientLoopRunsFromItsEndIntoItsStartWithoutAJump) {
+    const WavSound loop = readWavFile(path(soundFilePath(SoundCue::Ambient)));
+    ASSERT_FALSE(loop.empty());
+    const double seam = std::abs(loop.samples.front() - loop.samples.back());
+    EXPECT_LE(seam, 3.0 * meanStep(loop.samples)) << "first " << loop.samples.front() << ", last "
+                                                  << loop.samples.back();
+    // And the wind does not fade out towards the seam.
+    const std::size_t edge = loop.samples.size() / 20;
+    double startLevel = 0.0;
+    double endLevel = 0.0;
+    for (std::size_t i = 0; i < edge; ++i) {
+        startLevel += std::abs(loop.samples[i]);
+        endLevel += std::abs(loop.samples[loop.samples.size() - 1 - i]);
+    }
+    EXPECT_GT(startLevel / edge, 500.0);
+    EXPECT_GT(endLevel / edge, 500.0);
+}
+
+TEST_F(GeneratedAssets, RockLandsDeeperThanWoodAndTheLastChimeOutlastsTheOthers) {
+    const WavSound wood = readWavFile(path(soundFilePath(SoundCue::WoodLanding)));
+    const WavSound rock = readWavFile(path(soundFilePath(SoundCue::RockLanding)));
+    ASSERT_FALSE(wood.empty());
+    ASSERT_FALSE(rock.empty());
+    EXPECT_LT(brightness(rock), 0.75 * brightness(wood));
+    const WavSound chime = readWavFile(path(soundFilePath(SoundCue::BoardComplete)));
+    const WavSound last = readWavFile(path(soundFilePath(SoundCue::LastBoardComplete)));
+    EXPECT_GT(last.frames(), chime.frames());
 }
 
 TEST_F(GeneratedAssets, CubeIsFourUnitsAcrossAboutItsOrigin) {

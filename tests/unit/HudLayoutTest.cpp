@@ -32,6 +32,7 @@ HudState fullestDisplay() {
         return facts;
     });
     hud.start(0, 0);
+    hud.soundMuted = true;
     hud.offerContinue(15);
     TokenEvent event;
     event.type = TokenEventType::Restarted;
@@ -70,7 +71,7 @@ TEST(HudLayout, NeverCoversTheBlockOrAShippedBoard) {
     const std::vector<HudLine> lines =
         layoutHud(hud, [&](const std::string& text) { return textWidth(*font, text); }, font->lineHeight,
                   viewGeometry::windowWidth, viewGeometry::windowHeight);
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u);
 
     const std::string levels = std::string(TUMBLEFORD_SOURCE_DIR) + "/data/levels/";
     const ListFileContent list = readListFile(levels + "levels.data");

@@ -54,6 +54,14 @@ TEST_F(HudStateTest, StatusFollowsTheBoardAndItsMoves) {
     EXPECT_EQ(hud.statusLines(), (Lines{"Board 3 / 3", "Moves 0", "Par -", "Best 12"}));
 }
 
+TEST_F(HudStateTest, MutedSoundAddsALastStatusLine) {
+    hud.start(0, 0);
+    hud.soundMuted = true;
+    EXPECT_EQ(hud.statusLines(), (Lines{"Board 1 / 3", "Moves 0", "Par 5", "Best -", "Sound off (M)"}));
+    hud.soundMuted = false;
+    EXPECT_EQ(hud.statusLines().size(), 4u);
+}
+
 TEST_F(HudStateTest, MessagesComeInOrderAndLastTwoSeconds) {
     hud.start(1, 0);
     hud.onTokenEvent(event(TokenEventType::Restarted, 1, 0, RestartCause::Fire));

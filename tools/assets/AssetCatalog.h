@@ -1,5 +1,5 @@
 #pragma once
-// The list of every file the game loads from models/, textures/ and fonts/,
+// The list of every file the game loads from models/, textures/, fonts/ and sounds/,
 // each with the function that makes its bytes, and the writer of the whole
 // set. All are made from nothing but this program's code except the HUD
 // font's, which are baked from the font package's files (HudFont.h).

@@ -1,5 +1,5 @@
-// tumbleford-assets OUTDIR: writes every model, texture and font file the
-// game loads under OUTDIR. The output depends on nothing but this program
+// tumbleford-assets OUTDIR: writes every model, texture, font and sound file
+// the game loads under OUTDIR. The output depends on nothing but this program
 // and the installed fonts-dejavu-core package (the HUD font and its
 // licence), so a build can regenerate it at any time and get the same bytes.
 

@@ -65,7 +65,10 @@ struct SoundPlayer::Device {
     ~Device() {
         if (context != nullptr) {
             if (voicesMade) {
-                alSourceStopv(static_cast<ALsizei>(voices.size()), voices.data());
+                // One by one: the browser's OpenAL (Emscripten 3.1.6) takes
+                // the sources' names for the sources in alSourceStopv and
+                // throws, which would end the page without its last message.
+                for (ALuint voice : voices) alSourceStop(voice);
                 alSourceStop(ambientVoice);
                 alDeleteSources(static_cast<ALsizei>(voices.size()), voices.data());
                 alDeleteSources(1, &ambientVoice);

@@ -52,8 +52,8 @@ void Square::setType(int newType) {
     if (type < SquareType::Stone || type > SquareType::Change) return;
 
     // Computed in integers, then converted.
-    const int worldX = spacingX * gridX;
-    const int worldZ = spacingZ * gridZ;
+    const int worldX = cellPitch * gridX;
+    const int worldZ = cellPitch * gridZ;
     tileModel.load(tileModelPath, tileTexture(type), xAxis, tileAngle,
                    glm::vec3(static_cast<float>(worldX), static_cast<float>(worldZ), 0.0f), tileScale);
     seeThroughTile = ResourceManager::instance().isSeeThrough(tileModel.texture);

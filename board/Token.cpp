@@ -27,7 +27,7 @@ Token* Token::instance() {
     return tokenSlot;
 }
 
-Token::Token() : pivotOffsets(makePivotOffsets(cellWidth, cellDepth, cubeHeight)) {
+Token::Token() : pivotOffsets(makePivotOffsets(cellPitch, cellPitch, cubeHeight)) {
     // The slot is set before the construction ends: a key event can only come
     // once the callback is registered, last of all, and it finds this token.
     tokenSlot = this;
@@ -189,21 +189,26 @@ void Token::endRoll() {
     cubeB = targetB;
     rolling = false;
     report(TokenEventType::RollLanded);
-    if (endsOnGoal(cubeA, cubeB, level->goal())) {
-        report(TokenEventType::GoalReached);
-        std::this_thread::sleep_for(goalPause);
-        startAfresh(levels->next());
-        heldAfterGoalPause = true;
-        report(TokenEventType::BoardEntered);
-    }
-    // On the new level after a goal: its start square counts too. The
-    // history stays, so the roll that burnt or sank the block can be undone.
-    if (tilesRestart(*level, cubeA, cubeB, material)) {
-        const RestartCause cause = tileRestartCause(material);
-        placeOnLevel(levels->current());
-        moves = 0;
-        report(TokenEventType::Restarted, cause);
-    }
+    // The history stays on a tile restart, so the roll that burnt or sank the
+    // block can be undone.
+    finishRoll(
+        *this,
+        [this] {
+            report(TokenEventType::GoalReached);
+            std::this_thread::sleep_for(goalPause);
+            startAfresh(levels->next());
+            heldAfterGoalPause = true;
+            report(TokenEventType::BoardEntered);
+        },
+        [this](RestartCause cause) {
+            placeOnLevel(levels->current());
+            moves = 0;
+            report(TokenEventType::Restarted, cause);
+        });
+}
+
+const BoardLayout& Token::board() const {
+    return level->layout();
 }
 
 void Token::report(TokenEventType type, RestartCause cause) const {
@@ -232,8 +237,8 @@ void Token::renderDepth(GLuint depthProgram) {
 }
 
 glm::vec3 Token::centreOf(const CubeCell& cube) const {
-    return glm::vec3(static_cast<float>(cellWidth * cube.x), static_cast<float>(cube.height),
-                     static_cast<float>(cellDepth * cube.z));
+    return glm::vec3(static_cast<float>(cellPitch * cube.x), static_cast<float>(cube.height),
+                     static_cast<float>(cellPitch * cube.z));
 }
 
 void Token::placeModelsOnCells() {

@@ -40,8 +40,6 @@ Camera::~Camera() {
 
 void Camera::follow(Token* followed) {
     token = followed;
-    cellWidth = followed->cellWidth;
-    cellDepth = followed->cellDepth;
     const CubeCell& cell = followed->rolling ? followed->targetA : followed->cubeA;
     followedX = cell.x;
     followedZ = cell.z;
@@ -73,7 +71,7 @@ void Camera::turnWithMouse(int mouseX, int mouseY, bool buttonDown) {
     }
     yaw += turn;
     // Turn about the vertical line through the followed cell.
-    const glm::vec3 pivot(static_cast<float>(cellWidth * followedX), 0.0f, static_cast<float>(cellDepth * followedZ));
+    const glm::vec3 pivot(static_cast<float>(cellPitch * followedX), 0.0f, static_cast<float>(cellPitch * followedZ));
     view = glm::translate(view, pivot);
     view = glm::rotate(view, glm::radians(static_cast<float>(turn)), glm::vec3(0.0f, 1.0f, 0.0f));
     view = glm::translate(view, -pivot);
@@ -104,10 +102,10 @@ void Camera::glideAfterToken(double dt) {
     glideRemaining -= step;
     const double share = step / glideDuration;
     if (glideDeltaX != 0) {
-        view = glm::translate(view, glm::vec3(static_cast<float>(share * cellWidth * glideDeltaX), 0.0f, 0.0f));
+        view = glm::translate(view, glm::vec3(static_cast<float>(share * cellPitch * glideDeltaX), 0.0f, 0.0f));
     }
     if (glideDeltaZ != 0) {
-        view = glm::translate(view, glm::vec3(0.0f, 0.0f, static_cast<float>(share * cellDepth * glideDeltaZ)));
+        view = glm::translate(view, glm::vec3(0.0f, 0.0f, static_cast<float>(share * cellPitch * glideDeltaZ)));
     }
 }
 

@@ -1,6 +1,7 @@
 // The token's cube and the board tile: plain boxes, one frame each, every
 // face with its own four vertices so the toon shading shows flat faces.
 
+#include "board/GridCell.h"
 #include "tools/assets/Models.h"
 #include "tools/assets/Surface.h"
 #include "tools/assets/Textures.h"
@@ -8,7 +9,7 @@
 namespace assets {
 namespace {
 
-constexpr float cellSize = 4.0f;  // world units between neighbouring cells, and the cube's side
+constexpr float cellSize = static_cast<float>(cellPitch);  // the cube's side too: it fills its cell
 // Deep enough to read as a slab from the camera's 45 degrees, shallow enough
 // to leave room for the change marker 1.5 units below the board.
 constexpr float tileDepth = 0.5f;

@@ -17,6 +17,7 @@
 #include "resources/Console.h"
 #include "resources/GlContext.h"
 #include "resources/ResourceManager.h"
+#include "resources/ToonShaderContract.h"
 #include "scene/Bird.h"
 #include "scene/Camera.h"
 #include "scene/Grass.h"
@@ -264,9 +265,10 @@ glm::mat4 Application::renderShadowPass() {
 }
 
 void Application::uploadLightView(GLuint program) const {
-    glUniformMatrix4fv(glGetUniformLocation(program, "perspective"), 1, GL_FALSE,
+    glUniformMatrix4fv(glGetUniformLocation(program, toonShader::perspectiveMatrix), 1, GL_FALSE,
                        glm::value_ptr(camera->lightProjection));
-    glUniformMatrix4fv(glGetUniformLocation(program, "view"), 1, GL_FALSE, glm::value_ptr(camera->lightView));
+    glUniformMatrix4fv(glGetUniformLocation(program, toonShader::viewMatrix), 1, GL_FALSE,
+                       glm::value_ptr(camera->lightView));
 }
 
 void Application::drawFrame() {
@@ -285,20 +287,22 @@ void Application::drawFrame() {
     glUseProgram(toonProgram);
     enableFixedFunctionTexturing();
     checkGlError("render1");
-    glActiveTexture(GL_TEXTURE0 + shadowTextureUnit);
+    glActiveTexture(GL_TEXTURE0 + toonShader::shadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     checkGlError("render2");
-    glUniform1i(glGetUniformLocation(toonProgram, "shadow_map"), shadowTextureUnit);
-    glUniformMatrix4fv(glGetUniformLocation(toonProgram, "tex_mat"), 1, GL_FALSE, glm::value_ptr(shadowTextureMatrix));
+    glUniform1i(glGetUniformLocation(toonProgram, toonShader::shadowMap), toonShader::shadowTextureUnit);
+    glUniformMatrix4fv(glGetUniformLocation(toonProgram, toonShader::shadowTextureMatrix), 1, GL_FALSE,
+                       glm::value_ptr(shadowTextureMatrix));
     glActiveTexture(GL_TEXTURE0);
     checkGlError("render3");
 
     camera->render();
     if (TileBatch::programs().toon != 0) {
         glUseProgram(TileBatch::programs().toon);
-        glUniform1i(glGetUniformLocation(TileBatch::programs().toon, "shadow_map"), shadowTextureUnit);
-        glUniformMatrix4fv(glGetUniformLocation(TileBatch::programs().toon, "tex_mat"), 1, GL_FALSE,
-                           glm::value_ptr(shadowTextureMatrix));
+        glUniform1i(glGetUniformLocation(TileBatch::programs().toon, toonShader::shadowMap),
+                    toonShader::shadowTextureUnit);
+        glUniformMatrix4fv(glGetUniformLocation(TileBatch::programs().toon, toonShader::shadowTextureMatrix), 1,
+                           GL_FALSE, glm::value_ptr(shadowTextureMatrix));
         camera->uploadUniforms(TileBatch::programs().toon);
         glUseProgram(toonProgram);
     }

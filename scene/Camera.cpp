@@ -7,6 +7,7 @@
 #include "md2/Md2Drawing.h"
 #include "platform/Glfw2.h"
 #include "resources/ResourceManager.h"
+#include "resources/ToonShaderContract.h"
 #include "scene/ViewGeometry.h"
 
 namespace {
@@ -114,14 +115,15 @@ void Camera::render() {
 }
 
 void Camera::uploadUniforms(GLuint target) const {
-    const GLint lightPositionAt = glGetUniformLocation(target, "light_position");
-    const GLint lightColorAt = glGetUniformLocation(target, "light_color");
-    const GLint ambientColorAt = glGetUniformLocation(target, "ambient_color");
-    const GLint specularColorAt = glGetUniformLocation(target, "specular_color");
+    const GLint lightPositionAt = glGetUniformLocation(target, toonShader::lightPosition);
+    const GLint lightColorAt = glGetUniformLocation(target, toonShader::lightColor);
+    const GLint ambientColorAt = glGetUniformLocation(target, toonShader::ambientColor);
+    const GLint specularColorAt = glGetUniformLocation(target, toonShader::specularColor);
     glUniform3fv(lightPositionAt, 1, glm::value_ptr(lightPosition));
     glUniform4fv(lightColorAt, 1, glm::value_ptr(lightColor));
     glUniform4fv(ambientColorAt, 1, glm::value_ptr(ambientColor));
     glUniform4fv(specularColorAt, 1, glm::value_ptr(specularColor));
-    glUniformMatrix4fv(glGetUniformLocation(target, "perspective"), 1, GL_FALSE, glm::value_ptr(projection));
-    glUniformMatrix4fv(glGetUniformLocation(target, "view"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(glGetUniformLocation(target, toonShader::perspectiveMatrix), 1, GL_FALSE,
+                       glm::value_ptr(projection));
+    glUniformMatrix4fv(glGetUniformLocation(target, toonShader::viewMatrix), 1, GL_FALSE, glm::value_ptr(view));
 }

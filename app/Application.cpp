@@ -21,6 +21,7 @@
 #include "scene/Bird.h"
 #include "scene/Camera.h"
 #include "scene/Grass.h"
+#include "scene/SceneModels.h"
 
 namespace {
 
@@ -181,12 +182,9 @@ void Application::startSession() {
 }
 
 void Application::loadScenery() {
-    const glm::vec3 xAxis(1.0f, 0.0f, 0.0f);
-    fireSquare.load("models//cube//square.md2", "textures//fire.tga", xAxis, 90.0f, glm::vec3(-5.0f, 0.0f, 0.0f), 1.0f);
-    plant.load("models//modelpack9//plant2//plant2.md2", "models//modelpack9//plant2//plant2.tga", xAxis, -90.0f,
-               glm::vec3(35.0f, -25.0f, 0.0f), 0.1f);
-    fountain.load("models//modelpack5//fountain//fountan2.md2", "models//modelpack5//fountain//fountan2.tga", xAxis,
-                  -90.0f, glm::vec3(30.0f, -6.0f, 0.0f), 0.04f);
+    loadPlaced(fireSquare, sceneModels::fireSquare);
+    loadPlaced(plant, sceneModels::plant);
+    loadPlaced(fountain, sceneModels::fountain);
 }
 
 // Last of the start-up, so the ambient loop starts with the first frame.

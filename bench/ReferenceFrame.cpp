@@ -19,6 +19,7 @@
 #include "scene/Bird.h"
 #include "scene/Camera.h"
 #include "scene/Grass.h"
+#include "scene/SceneModels.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ ReferenceFrame::ReferenceFrame(Application& app)
     : application(app), toon(app.toonProgram), depth(app.firstPassProgram), sky(app.grass->program) {
     buildBoard();
 
-    const Corners cubeCorners = cornersOf("models//cube//cube.md2", 1.0f);
+    const Corners cubeCorners = cornersOf(sceneModels::cube.model, sceneModels::cube.scale);
     cube.layout = cubeCorners.layout;
     cube.corners = upload(GL_ARRAY_BUFFER, cubeCorners.block.data(), cubeCorners.block.size() * sizeof(float),
                           GL_STATIC_DRAW);
@@ -72,7 +73,7 @@ ReferenceFrame::ReferenceFrame(Application& app)
                           cubeCorners.order.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
     cube.parts.push_back({application.token->modelA.texture, false, 0, cubeCorners.order.size()});
 
-    const Corners sphereCorners = cornersOf("models//damSphere4.md2", 7.0f);
+    const Corners sphereCorners = cornersOf(sceneModels::worldSphere.model, sceneModels::worldSphere.scale);
     sphere.layout = sphereCorners.layout;
     sphere.corners = upload(GL_ARRAY_BUFFER, sphereCorners.block.data(),
                             sphereCorners.block.size() * sizeof(float), GL_STATIC_DRAW);
@@ -112,7 +113,7 @@ ReferenceFrame::~ReferenceFrame() {
 // Every tile's corners moved into world space by its model matrix, the
 // tiles sorted by texture so that each texture is one range.
 void ReferenceFrame::buildBoard() {
-    const Corners tile = cornersOf("models//cube//square.md2", 1.0f);
+    const Corners tile = cornersOf(sceneModels::tile.model, sceneModels::tile.scale);
     const std::size_t cornerCount = tile.layout.cornerCount;
     std::map<std::pair<bool, GLuint>, std::vector<const Square*>> byTexture;
     const Level& level = *application.levels->current();

@@ -17,7 +17,7 @@ MoveReport RulePlayer::move(RollDirection direction) {
     material = roll.material;
     ++moves;
     // A tile restart keeps the history, so the fatal roll can be undone.
-    const RollEnd end = finishRoll(
+    const RollEnd end = endOfRoll(
         *this,
         [this] {
             placeOnBoard((index + 1) % boards.size());

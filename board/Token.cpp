@@ -10,12 +10,12 @@
 #include "board/LevelList.h"
 #include "platform/Glfw2.h"
 #include "resources/ResourceManager.h"
+#include "scene/SceneModels.h"
 
 namespace {
 
 Token* tokenSlot = nullptr;
 
-const char* const cubeModelPath = "models//cube//cube.md2";
 constexpr double quarterTurn = 90.0;
 // The whole program stops at a goal: no frame is drawn meanwhile.
 constexpr std::chrono::milliseconds goalPause(500);
@@ -31,9 +31,8 @@ Token::Token() : pivotOffsets(makePivotOffsets(cellPitch, cellPitch, cubeHeight)
     // The slot is set before the construction ends: a key event can only come
     // once the callback is registered, last of all, and it finds this token.
     tokenSlot = this;
-    const glm::vec3 noTurnAxis(1.0f, 0.0f, 0.0f);
-    modelA.load(cubeModelPath, woodTexture, noTurnAxis, 0.0f, glm::vec3(0.0f), 1.0f);
-    modelB.load(cubeModelPath, woodTexture, noTurnAxis, 0.0f, glm::vec3(0.0f), 1.0f);
+    loadPlaced(modelA, sceneModels::cube);
+    loadPlaced(modelB, sceneModels::cube);
     program = ResourceManager::instance().program("toon_shader");
     glfw2::setKeyCallback(keyCallback);
 }
@@ -191,7 +190,7 @@ void Token::endRoll() {
     report(TokenEventType::RollLanded);
     // The history stays on a tile restart, so the roll that burnt or sank the
     // block can be undone.
-    finishRoll(
+    endOfRoll(
         *this,
         [this] {
             report(TokenEventType::GoalReached);

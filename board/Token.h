@@ -18,6 +18,7 @@
 #include "board/TokenRules.h"
 #include "md2/Md2StaticModel.h"
 #include "scene/GameObject.h"
+#include "scene/SceneModels.h"
 
 class BoardLayout;
 class Level;
@@ -90,8 +91,8 @@ public:
     LevelList* levels = nullptr;  // not owned
     GLuint program = 0;
     glm::mat4 baseTransform{1.0f};
-    const char* woodTexture = "textures//woodNew2.tga";
-    const char* rockTexture = "textures//rocks2.tga";
+    const char* woodTexture = sceneModels::cube.texture;
+    const char* rockTexture = sceneModels::rockTexture;
 
     // Rolls on the current board since it was entered or restarted.
     int moves = 0;

@@ -107,7 +107,7 @@ struct RollEnd {
 };
 
 template <class Player, class EnterNextBoard, class RestartOnTiles>
-RollEnd finishRoll(const Player& player, EnterNextBoard enterNextBoard, RestartOnTiles restartOnTiles) {
+RollEnd endOfRoll(const Player& player, EnterNextBoard enterNextBoard, RestartOnTiles restartOnTiles) {
     RollEnd end;
     if (endsOnGoal(player.cubeA, player.cubeB, player.board().goal)) {
         end.reachedGoal = true;

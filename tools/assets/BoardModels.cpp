@@ -50,8 +50,7 @@ ModelDescription buildCubeModel() {
     Mesh mesh;
     const float half = cellSize / 2.0f;
     addBox(mesh, glm::vec3(-half), glm::vec3(half), [](const BoxFace&) { return wholeSkin; });
-    // The token loads it unturned, unmoved and unscaled.
-    return describeModel({std::move(mesh)}, "cube", ModelPlacement{{1, 0, 0}, 0.0f, {0, 0, 1}, 0.0f, 1.0f},
+    return describeModel({std::move(mesh)}, "cube", placementOf(sceneModels::cube),
                          boardTextureSize, boardTextureSize);
 }
 
@@ -63,8 +62,7 @@ ModelDescription buildTileModel() {
     const SkinRect sideSkin{{0.0f, 0.0f}, {1.0f, tileDepth / cellSize}};
     addBox(mesh, glm::vec3(-half, -tileDepth, -half), glm::vec3(half, 0.0f, half),
            [&](const BoxFace& face) { return face.normal.y != 0.0f ? wholeSkin : sideSkin; });
-    // A square loads it turned 90 degrees about x, unscaled.
-    return describeModel({std::move(mesh)}, "tile", ModelPlacement{{1, 0, 0}, 90.0f, {0, 0, 1}, 0.0f, 1.0f},
+    return describeModel({std::move(mesh)}, "tile", placementOf(sceneModels::tile),
                          boardTextureSize, boardTextureSize);
 }
 

@@ -17,9 +17,11 @@
 #include "resources/Console.h"
 #include "resources/GlContext.h"
 #include "resources/ResourceManager.h"
+#include "resources/ToonShaderContract.h"
 #include "scene/Bird.h"
 #include "scene/Camera.h"
 #include "scene/Grass.h"
+#include "scene/SceneModels.h"
 
 namespace {
 
@@ -180,12 +182,9 @@ void Application::startSession() {
 }
 
 void Application::loadScenery() {
-    const glm::vec3 xAxis(1.0f, 0.0f, 0.0f);
-    fireSquare.load("models//cube//square.md2", "textures//fire.tga", xAxis, 90.0f, glm::vec3(-5.0f, 0.0f, 0.0f), 1.0f);
-    plant.load("models//modelpack9//plant2//plant2.md2", "models//modelpack9//plant2//plant2.tga", xAxis, -90.0f,
-               glm::vec3(35.0f, -25.0f, 0.0f), 0.1f);
-    fountain.load("models//modelpack5//fountain//fountan2.md2", "models//modelpack5//fountain//fountan2.tga", xAxis,
-                  -90.0f, glm::vec3(30.0f, -6.0f, 0.0f), 0.04f);
+    loadPlaced(fireSquare, sceneModels::fireSquare);
+    loadPlaced(plant, sceneModels::plant);
+    loadPlaced(fountain, sceneModels::fountain);
 }
 
 // Last of the start-up, so the ambient loop starts with the first frame.
@@ -264,9 +263,10 @@ glm::mat4 Application::renderShadowPass() {
 }
 
 void Application::uploadLightView(GLuint program) const {
-    glUniformMatrix4fv(glGetUniformLocation(program, "perspective"), 1, GL_FALSE,
+    glUniformMatrix4fv(glGetUniformLocation(program, toonShader::perspectiveMatrix), 1, GL_FALSE,
                        glm::value_ptr(camera->lightProjection));
-    glUniformMatrix4fv(glGetUniformLocation(program, "view"), 1, GL_FALSE, glm::value_ptr(camera->lightView));
+    glUniformMatrix4fv(glGetUniformLocation(program, toonShader::viewMatrix), 1, GL_FALSE,
+                       glm::value_ptr(camera->lightView));
 }
 
 void Application::drawFrame() {
@@ -285,20 +285,22 @@ void Application::drawFrame() {
     glUseProgram(toonProgram);
     enableFixedFunctionTexturing();
     checkGlError("render1");
-    glActiveTexture(GL_TEXTURE0 + shadowTextureUnit);
+    glActiveTexture(GL_TEXTURE0 + toonShader::shadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     checkGlError("render2");
-    glUniform1i(glGetUniformLocation(toonProgram, "shadow_map"), shadowTextureUnit);
-    glUniformMatrix4fv(glGetUniformLocation(toonProgram, "tex_mat"), 1, GL_FALSE, glm::value_ptr(shadowTextureMatrix));
+    glUniform1i(glGetUniformLocation(toonProgram, toonShader::shadowMap), toonShader::shadowTextureUnit);
+    glUniformMatrix4fv(glGetUniformLocation(toonProgram, toonShader::shadowTextureMatrix), 1, GL_FALSE,
+                       glm::value_ptr(shadowTextureMatrix));
     glActiveTexture(GL_TEXTURE0);
     checkGlError("render3");
 
     camera->render();
     if (TileBatch::programs().toon != 0) {
         glUseProgram(TileBatch::programs().toon);
-        glUniform1i(glGetUniformLocation(TileBatch::programs().toon, "shadow_map"), shadowTextureUnit);
-        glUniformMatrix4fv(glGetUniformLocation(TileBatch::programs().toon, "tex_mat"), 1, GL_FALSE,
-                           glm::value_ptr(shadowTextureMatrix));
+        glUniform1i(glGetUniformLocation(TileBatch::programs().toon, toonShader::shadowMap),
+                    toonShader::shadowTextureUnit);
+        glUniformMatrix4fv(glGetUniformLocation(TileBatch::programs().toon, toonShader::shadowTextureMatrix), 1,
+                           GL_FALSE, glm::value_ptr(shadowTextureMatrix));
         camera->uploadUniforms(TileBatch::programs().toon);
         glUseProgram(toonProgram);
     }

@@ -98,9 +98,6 @@ public:
         double milliseconds;
     };
     std::vector<StartupPhase> startupPhases;
-    // The shadow map is sampled from unit 7 so that it never meets the
-    // colour textures, which every draw binds on unit 0.
-    static constexpr int shadowTextureUnit = 7;
 
 private:
     void openWindowAndContext();

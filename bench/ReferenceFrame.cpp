@@ -15,9 +15,11 @@
 #include "platform/Glfw2.h"
 #include "resources/GlContext.h"
 #include "resources/ResourceManager.h"
+#include "resources/ToonShaderContract.h"
 #include "scene/Bird.h"
 #include "scene/Camera.h"
 #include "scene/Grass.h"
+#include "scene/SceneModels.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ ReferenceFrame::ReferenceFrame(Application& app)
     : application(app), toon(app.toonProgram), depth(app.firstPassProgram), sky(app.grass->program) {
     buildBoard();
 
-    const Corners cubeCorners = cornersOf("models//cube//cube.md2", 1.0f);
+    const Corners cubeCorners = cornersOf(sceneModels::cube.model, sceneModels::cube.scale);
     cube.layout = cubeCorners.layout;
     cube.corners = upload(GL_ARRAY_BUFFER, cubeCorners.block.data(), cubeCorners.block.size() * sizeof(float),
                           GL_STATIC_DRAW);
@@ -71,7 +73,7 @@ ReferenceFrame::ReferenceFrame(Application& app)
                           cubeCorners.order.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
     cube.parts.push_back({application.token->modelA.texture, false, 0, cubeCorners.order.size()});
 
-    const Corners sphereCorners = cornersOf("models//damSphere4.md2", 7.0f);
+    const Corners sphereCorners = cornersOf(sceneModels::worldSphere.model, sceneModels::worldSphere.scale);
     sphere.layout = sphereCorners.layout;
     sphere.corners = upload(GL_ARRAY_BUFFER, sphereCorners.block.data(),
                             sphereCorners.block.size() * sizeof(float), GL_STATIC_DRAW);
@@ -111,7 +113,7 @@ ReferenceFrame::~ReferenceFrame() {
 // Every tile's corners moved into world space by its model matrix, the
 // tiles sorted by texture so that each texture is one range.
 void ReferenceFrame::buildBoard() {
-    const Corners tile = cornersOf("models//cube//square.md2", 1.0f);
+    const Corners tile = cornersOf(sceneModels::tile.model, sceneModels::tile.scale);
     const std::size_t cornerCount = tile.layout.cornerCount;
     std::map<std::pair<bool, GLuint>, std::vector<const Square*>> byTexture;
     const Level& level = *application.levels->current();
@@ -178,15 +180,15 @@ void ReferenceFrame::bindMesh(const Mesh& mesh, std::size_t cornerFloatOffset, c
         glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, 0,
                               reinterpret_cast<const void*>((cornerFloatOffset + offset) * sizeof(float)));
     };
-    input("vertex", md2PositionComponents, layout.positionsOffset);
+    input(toonShader::vertexInput, md2PositionComponents, layout.positionsOffset);
     if (withSurface) {
-        input("normal", md2NormalComponents, layout.normalsOffset);
-        input("texture", md2TexCoordComponents, layout.texCoordsOffset);
+        input(toonShader::normalInput, md2NormalComponents, layout.normalsOffset);
+        input(toonShader::texCoordInput, md2TexCoordComponents, layout.texCoordsOffset);
     }
 }
 
 void ReferenceFrame::setModel(GLuint program, const float* matrix) const {
-    glUniformMatrix4fv(glGetUniformLocation(program, "model"), 1, GL_FALSE, matrix);
+    glUniformMatrix4fv(glGetUniformLocation(program, toonShader::modelMatrix), 1, GL_FALSE, matrix);
 }
 
 void ReferenceFrame::drawParts(const Mesh& mesh, bool seeThrough, bool withSurface) const {
@@ -253,14 +255,15 @@ void ReferenceFrame::frame() {
     glCullFace(GL_BACK);
     glUseProgram(toon);
     enableFixedFunctionTexturing();
-    glActiveTexture(GL_TEXTURE0 + Application::shadowTextureUnit);
+    glActiveTexture(GL_TEXTURE0 + toonShader::shadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, application.shadowTexture);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(glGetUniformLocation(toon, "shadow_map"), Application::shadowTextureUnit);
-    glUniform1i(glGetUniformLocation(toon, "colorTexture"), 0);
+    glUniform1i(glGetUniformLocation(toon, toonShader::shadowMap), toonShader::shadowTextureUnit);
+    glUniform1i(glGetUniformLocation(toon, toonShader::colorTexture), 0);
     const glm::mat4 shadowMatrix = ((application.biasTranslate * application.biasScale) * camera.lightProjection) *
                                    camera.lightView;
-    glUniformMatrix4fv(glGetUniformLocation(toon, "tex_mat"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniformMatrix4fv(glGetUniformLocation(toon, toonShader::shadowTextureMatrix), 1, GL_FALSE,
+                       glm::value_ptr(shadowMatrix));
     camera.uploadUniforms(toon);
     drawCubes(true);
     drawAnimated(true);
@@ -270,7 +273,7 @@ void ReferenceFrame::frame() {
 
     glUseProgram(sky);
     camera.uploadUniforms(sky);
-    glUniform1i(glGetUniformLocation(sky, "colorTexture"), 0);
+    glUniform1i(glGetUniformLocation(sky, toonShader::colorTexture), 0);
     bindMesh(sphere, 0, sphere.layout, true);
     setModel(sky, glm::value_ptr(application.grass->model.modelMatrix));
     drawParts(sphere, false, true);

@@ -1,7 +1,8 @@
 #pragma once
 // Board coordinates and square type codes, shared by the game, its tools and
 // its tests. Every board is a fixed 50 x 50 grid; cell (x, z) has its origin
-// at world (4x, 0, 4z), x running along world x and z along world z.
+// at world (cellPitch x, 0, cellPitch z), x running along world x and z along
+// world z.
 
 namespace SquareType {
 // Codes as level files write them. Any other code is stored and reported
@@ -10,6 +11,9 @@ enum : int { Empty = 0, Stone = 1, Fire = 2, Water = 3, Start = 4, Goal = 5, Cha
 }  // namespace SquareType
 
 constexpr int gridSize = 50;
+// World units between neighbouring cells, along x and along z alike: what
+// the rules, the squares, the camera and the generated models all place by.
+constexpr int cellPitch = 4;
 
 struct GridCell {
     int x = 0;

@@ -16,17 +16,16 @@ MoveReport RulePlayer::move(RollDirection direction) {
     cubeB = roll.cubeB;
     material = roll.material;
     ++moves;
-    if (roll.reachesGoal) {
-        report.reachedGoal = true;
-        placeOnBoard((index + 1) % boards.size());
-        history.clear();
-    }
-    // On the new board after a goal: its start square is looked at too. A
-    // tile restart keeps the history, so the fatal roll can be undone.
-    if (tilesRestart(board(), cubeA, cubeB, material)) {
-        report.restarted = true;
-        placeOnBoard(index);
-    }
+    // A tile restart keeps the history, so the fatal roll can be undone.
+    const RollEnd end = endOfRoll(
+        *this,
+        [this] {
+            placeOnBoard((index + 1) % boards.size());
+            history.clear();
+        },
+        [this](RestartCause) { placeOnBoard(index); });
+    report.reachedGoal = end.reachedGoal;
+    report.restarted = end.restarted;
     return report;
 }
 

@@ -2,40 +2,19 @@
 
 #include "board/GridCell.h"
 #include "resources/ResourceManager.h"
+#include "scene/SceneModels.h"
 
 namespace {
-
-const char* const tileModelPath = "models//cube//square.md2";
 
 // The square type table: the tile texture of every drawn type.
 const char* tileTexture(int type) {
     switch (type) {
-        case SquareType::Fire: return "textures//fire.tga";
-        case SquareType::Water: return "textures//water3.tga";
-        case SquareType::Change: return "textures//stoneTransparent.tga";
-        default: return "textures//stone.tga";
+        case SquareType::Fire: return sceneModels::fireTileTexture;
+        case SquareType::Water: return sceneModels::waterTileTexture;
+        case SquareType::Change: return sceneModels::changeTileTexture;
+        default: return sceneModels::tile.texture;
     }
 }
-
-// Placement table. The tile model is modelled lying in its own x-y plane and
-// is stood up by +90 degrees about x; the flag and the change model by -90
-// degrees, which is why their second translation component is negated.
-const glm::vec3 xAxis(1.0f, 0.0f, 0.0f);
-constexpr float tileAngle = 90.0f;
-constexpr float tileScale = 1.0f;
-constexpr float extraAngle = -90.0f;
-
-const char* const flagModelPath = "models//flag//flag.md2";
-const char* const flagTexturePath = "models//flag//flag2.tga";
-constexpr float flagScale = 0.1f;
-constexpr float flagTurn = 60.0f;
-const glm::vec3 flagTurnAxis(0.0f, 0.0f, 1.0f);
-
-const char* const changeModelPath = "models//change3.md2";
-const char* const changeTexturePath = "textures//woodStone.tga";
-constexpr float changeScale = 0.08f;
-// The change model sits this far below the plane of the square origins.
-constexpr float changeDepth = -1.5f;
 
 }  // namespace
 
@@ -51,19 +30,12 @@ void Square::setType(int newType) {
     type = newType;
     if (type < SquareType::Stone || type > SquareType::Change) return;
 
-    // Computed in integers, then converted.
-    const int worldX = spacingX * gridX;
-    const int worldZ = spacingZ * gridZ;
-    tileModel.load(tileModelPath, tileTexture(type), xAxis, tileAngle,
-                   glm::vec3(static_cast<float>(worldX), static_cast<float>(worldZ), 0.0f), tileScale);
+    const SceneModel& tile = sceneModels::tile;
+    loadPlaced(tileModel, tile, tileTexture(type), translationOnCell(tile, gridX, gridZ));
     seeThroughTile = ResourceManager::instance().isSeeThrough(tileModel.texture);
-    if (type == SquareType::Goal) {
-        extraModel.load(flagModelPath, flagTexturePath, xAxis, extraAngle,
-                        glm::vec3(static_cast<float>(worldX), static_cast<float>(-worldZ), 0.0f), flagScale);
-        extraModel.rotate(flagTurn, flagTurnAxis);
-    } else if (type == SquareType::Change) {
-        extraModel.load(changeModelPath, changeTexturePath, xAxis, extraAngle,
-                        glm::vec3(static_cast<float>(worldX), static_cast<float>(-worldZ), changeDepth), changeScale);
+    if (type == SquareType::Goal || type == SquareType::Change) {
+        const SceneModel& extra = type == SquareType::Goal ? sceneModels::flag : sceneModels::changeMarker;
+        loadPlaced(extraModel, extra, extra.texture, translationOnCell(extra, gridX, gridZ));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One cell of a board: a scene object that loads and draws the models its
 // type code asks for. The square at grid (x, z) has its origin at world
-// (spacingX x, 0, spacingZ z). The type codes are SquareType's; a code
+// (cellPitch x, 0, cellPitch z). The type codes are SquareType's; a code
 // outside 0..6 is stored and reported but loads nothing. A square owns its
 // extra model and releases it when it is destroyed; its tile shares its mesh.
 
@@ -37,8 +37,6 @@ public:
 
     int gridX;
     int gridZ;
-    int spacingX = 4;
-    int spacingZ = 4;
     int type = 0;
     // Shares its mesh with every other tile; loaded only for the drawn types.
     Md2StaticModel tileModel;

@@ -7,6 +7,7 @@
 #include "resources/Console.h"
 #include "resources/GlContext.h"
 #include "resources/QuietProgram.h"
+#include "resources/ToonShaderContract.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ TileBatch::Programs buildPrograms() {
     TileBatch::Programs built;
     if (!canDrawInstanced()) return built;
     const std::vector<AttributeBinding> attributes = {
-        {vertexAttribute, "vertex"}, {normalAttribute, "normal"}, {texCoordAttribute, "texture"}, {modelAttribute, "model"}};
+        {vertexAttribute, toonShader::vertexInput},
+        {normalAttribute, toonShader::normalInput},
+        {texCoordAttribute, toonShader::texCoordInput},
+        {modelAttribute, toonShader::modelMatrix}};
     std::string reason;
     built.toon = buildQuietProgram("shader/toon_shader.vert", "shader/toon_shader.frag", attributes, &reason,
                                    perInstanceModel);
@@ -46,7 +50,7 @@ TileBatch::Programs buildPrograms() {
         glDeleteProgram(built.toon);
         return TileBatch::Programs{};
     }
-    built.toonColorTexture = glGetUniformLocation(built.toon, "colorTexture");
+    built.toonColorTexture = glGetUniformLocation(built.toon, toonShader::colorTexture);
     return built;
 }
 

@@ -10,12 +10,12 @@
 #include "board/LevelList.h"
 #include "platform/Glfw2.h"
 #include "resources/ResourceManager.h"
+#include "scene/SceneModels.h"
 
 namespace {
 
 Token* tokenSlot = nullptr;
 
-const char* const cubeModelPath = "models//cube//cube.md2";
 constexpr double quarterTurn = 90.0;
 // The whole program stops at a goal: no frame is drawn meanwhile.
 constexpr std::chrono::milliseconds goalPause(500);
@@ -27,13 +27,12 @@ Token* Token::instance() {
     return tokenSlot;
 }
 
-Token::Token() : pivotOffsets(makePivotOffsets(cellWidth, cellDepth, cubeHeight)) {
+Token::Token() : pivotOffsets(makePivotOffsets(cellPitch, cellPitch, cubeHeight)) {
     // The slot is set before the construction ends: a key event can only come
     // once the callback is registered, last of all, and it finds this token.
     tokenSlot = this;
-    const glm::vec3 noTurnAxis(1.0f, 0.0f, 0.0f);
-    modelA.load(cubeModelPath, woodTexture, noTurnAxis, 0.0f, glm::vec3(0.0f), 1.0f);
-    modelB.load(cubeModelPath, woodTexture, noTurnAxis, 0.0f, glm::vec3(0.0f), 1.0f);
+    loadPlaced(modelA, sceneModels::cube);
+    loadPlaced(modelB, sceneModels::cube);
     program = ResourceManager::instance().program("toon_shader");
     glfw2::setKeyCallback(keyCallback);
 }
@@ -189,21 +188,26 @@ void Token::endRoll() {
     cubeB = targetB;
     rolling = false;
     report(TokenEventType::RollLanded);
-    if (endsOnGoal(cubeA, cubeB, level->goal())) {
-        report(TokenEventType::GoalReached);
-        std::this_thread::sleep_for(goalPause);
-        startAfresh(levels->next());
-        heldAfterGoalPause = true;
-        report(TokenEventType::BoardEntered);
-    }
-    // On the new level after a goal: its start square counts too. The
-    // history stays, so the roll that burnt or sank the block can be undone.
-    if (tilesRestart(*level, cubeA, cubeB, material)) {
-        const RestartCause cause = tileRestartCause(material);
-        placeOnLevel(levels->current());
-        moves = 0;
-        report(TokenEventType::Restarted, cause);
-    }
+    // The history stays on a tile restart, so the roll that burnt or sank the
+    // block can be undone.
+    endOfRoll(
+        *this,
+        [this] {
+            report(TokenEventType::GoalReached);
+            std::this_thread::sleep_for(goalPause);
+            startAfresh(levels->next());
+            heldAfterGoalPause = true;
+            report(TokenEventType::BoardEntered);
+        },
+        [this](RestartCause cause) {
+            placeOnLevel(levels->current());
+            moves = 0;
+            report(TokenEventType::Restarted, cause);
+        });
+}
+
+const BoardLayout& Token::board() const {
+    return level->layout();
 }
 
 void Token::report(TokenEventType type, RestartCause cause) const {
@@ -232,8 +236,8 @@ void Token::renderDepth(GLuint depthProgram) {
 }
 
 glm::vec3 Token::centreOf(const CubeCell& cube) const {
-    return glm::vec3(static_cast<float>(cellWidth * cube.x), static_cast<float>(cube.height),
-                     static_cast<float>(cellDepth * cube.z));
+    return glm::vec3(static_cast<float>(cellPitch * cube.x), static_cast<float>(cube.height),
+                     static_cast<float>(cellPitch * cube.z));
 }
 
 void Token::placeModelsOnCells() {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's block: two cubes, A and B, tipped from pose to pose across the
 // current level by 90-degree rolls about a bottom edge. Cells are the level's
-// (x, z); a cube's centre is at world (cellWidth x, height, cellDepth z),
+// (x, z); a cube's centre is at world (cellPitch x, height, cellPitch z),
 // height lowHeight on the board or highHeight on the other cube. Angles are in
 // degrees, times in seconds. A process-wide singleton; the Application
 // deletes it. The rule decisions are TokenRules'; this class plays them out.
@@ -18,7 +18,9 @@
 #include "board/TokenRules.h"
 #include "md2/Md2StaticModel.h"
 #include "scene/GameObject.h"
+#include "scene/SceneModels.h"
 
+class BoardLayout;
 class Level;
 class LevelList;
 
@@ -54,6 +56,8 @@ public:
     void enterBoard(std::size_t index);
     // False while a roll plays and in the moment right after a goal's pause.
     bool acceptsInput() const;
+    // The current level as the rules see it; only while there is one.
+    const BoardLayout& board() const;
 
     bool tryMove(CubeCell a, CubeCell b);
     void toggleMaterial();
@@ -79,8 +83,6 @@ public:
     // The two cubes share one mesh; each keeps its own texture and matrix.
     Md2StaticModel modelA;
     Md2StaticModel modelB;
-    static constexpr int cellWidth = BlockGeometry::cellWidth;
-    static constexpr int cellDepth = BlockGeometry::cellDepth;
     static constexpr int cubeHeight = BlockGeometry::cubeHeight;
     static constexpr int lowHeight = BlockGeometry::lowHeight;
     static constexpr int highHeight = BlockGeometry::highHeight;
@@ -89,8 +91,8 @@ public:
     LevelList* levels = nullptr;  // not owned
     GLuint program = 0;
     glm::mat4 baseTransform{1.0f};
-    const char* woodTexture = "textures//woodNew2.tga";
-    const char* rockTexture = "textures//rocks2.tga";
+    const char* woodTexture = sceneModels::cube.texture;
+    const char* rockTexture = sceneModels::rockTexture;
 
     // Rolls on the current board since it was entered or restarted.
     int moves = 0;

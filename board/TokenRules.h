@@ -4,8 +4,8 @@
 // highHeight) or lie on two neighbouring cells (both at lowHeight). A move
 // tips the block by 90 degrees about its bottom edge on the side it moves
 // to. Left lowers x, Right raises x, Up lowers z, Down raises z. Heights are
-// the world y of a cube's centre; board cells are cellWidth x cellDepth world
-// units and a cube is cubeHeight tall. Angles are in degrees.
+// the world y of a cube's centre; board cells are cellPitch world units
+// apart and a cube is cubeHeight tall. Angles are in degrees.
 //
 // No GL here: the game's Token, the solver, the level tool and the tests all
 // decide with these functions.
@@ -18,8 +18,6 @@
 #include "board/GridCell.h"
 
 struct BlockGeometry {
-    static constexpr int cellWidth = 4;
-    static constexpr int cellDepth = 4;
     static constexpr int cubeHeight = 4;
     static constexpr int lowHeight = 2;
     static constexpr int highHeight = 6;
@@ -83,7 +81,6 @@ MoveDecision decideMove(const Board& board, const CubeCell& cubeA, const CubeCel
     return decideCells(targets, board.typeAt(targets.a.x, targets.a.z), board.typeAt(targets.b.x, targets.b.z));
 }
 
-// At the end of a roll the goal is looked at first, then the tiles.
 bool endsOnGoal(const CubeCell& a, const CubeCell& b, GridCell goal);
 bool tilesRestartFor(int typeA, int typeB, TokenMaterial material);
 
@@ -96,6 +93,31 @@ RestartCause tileRestartCause(TokenMaterial material);
 template <class Board>
 bool tilesRestart(const Board& board, const CubeCell& a, const CubeCell& b, TokenMaterial material) {
     return tilesRestartFor(board.typeAt(a.x, a.z), board.typeAt(b.x, b.z), material);
+}
+
+// The end of a landed roll, in the one order the rules allow: the goal
+// first, and reaching it enters the next board (enterNextBoard puts the
+// block on its start); then the tiles under the block, on whichever board
+// it now stands, and restartOnTiles(cause) when they burn or sink it. The
+// player has cubeA, cubeB, material and board() (with goal and typeAt):
+// the game's Token and the RulePlayer both end their rolls here.
+struct RollEnd {
+    bool reachedGoal = false;
+    bool restarted = false;
+};
+
+template <class Player, class EnterNextBoard, class RestartOnTiles>
+RollEnd endOfRoll(const Player& player, EnterNextBoard enterNextBoard, RestartOnTiles restartOnTiles) {
+    RollEnd end;
+    if (endsOnGoal(player.cubeA, player.cubeB, player.board().goal)) {
+        end.reachedGoal = true;
+        enterNextBoard();
+    }
+    if (tilesRestart(player.board(), player.cubeA, player.cubeB, player.material)) {
+        end.restarted = true;
+        restartOnTiles(tileRestartCause(player.material));
+    }
+    return end;
 }
 
 // One whole roll on one board, with no animation in between: what the solver

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "resources/ToonShaderContract.h"
+
 namespace {
 
 // The few programs that draw models live until the end, but for the ones
@@ -17,9 +19,11 @@ const Md2ProgramInputs& md2ProgramInputs(GLuint program) {
     for (const Md2ProgramInputs& inputs : knownPrograms()) {
         if (inputs.program == program) return inputs;
     }
-    knownPrograms().push_back({program, glGetUniformLocation(program, "model"),
-                               glGetUniformLocation(program, "colorTexture"), glGetAttribLocation(program, "vertex"),
-                               glGetAttribLocation(program, "normal"), glGetAttribLocation(program, "texture")});
+    knownPrograms().push_back({program, glGetUniformLocation(program, toonShader::modelMatrix),
+                               glGetUniformLocation(program, toonShader::colorTexture),
+                               glGetAttribLocation(program, toonShader::vertexInput),
+                               glGetAttribLocation(program, toonShader::normalInput),
+                               glGetAttribLocation(program, toonShader::texCoordInput)});
     return knownPrograms().back();
 }
 

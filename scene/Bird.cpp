@@ -1,10 +1,10 @@
 #include "scene/Bird.h"
 
 #include "resources/ResourceManager.h"
+#include "scene/SceneModels.h"
 
 Bird::Bird() {
-    model.load("models//bird//bird_final.md2", "models//bird//bird_final.tga", glm::vec3(1.0f, 0.0f, 0.0f), -90.0f,
-               glm::vec3(20.0f, 0.0f, 20.0f), 0.005f);
+    loadPlaced(model, sceneModels::bird);
     program = ResourceManager::instance().program("toon_shader");
 }
 

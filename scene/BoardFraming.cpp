@@ -16,8 +16,7 @@ bool insideMargin(const ScreenPoint& point) {
 }
 
 glm::vec3 cellCentre(int x, int z) {
-    return glm::vec3(static_cast<float>(BlockGeometry::cellWidth * x), 0.0f,
-                     static_cast<float>(BlockGeometry::cellDepth * z));
+    return glm::vec3(static_cast<float>(cellPitch * x), 0.0f, static_cast<float>(cellPitch * z));
 }
 
 struct Box {
@@ -28,7 +27,7 @@ struct Box {
 // The upright block on its start cell.
 Box blockOn(GridCell cell) {
     const glm::vec3 centre = cellCentre(cell.x, cell.z);
-    const glm::vec3 half(BlockGeometry::cellWidth / 2.0f, 0.0f, BlockGeometry::cellDepth / 2.0f);
+    const glm::vec3 half(cellPitch / 2.0f, 0.0f, cellPitch / 2.0f);
     return {centre - half, centre + glm::vec3(half.x, 2.0f * BlockGeometry::cubeHeight, half.z)};
 }
 
@@ -61,8 +60,8 @@ BoardFraming frameBoard(const BoardLayout& board, GridCell anchor) {
     const glm::mat4 view = viewGeometry::viewSettledOn(anchor, board.start);
     const glm::vec3 eye = viewGeometry::eyeOf(view);
     const Box block = blockOn(board.start);
-    const float halfWidth = BlockGeometry::cellWidth / 2.0f;
-    const float halfDepth = BlockGeometry::cellDepth / 2.0f;
+    const float halfWidth = cellPitch / 2.0f;
+    const float halfDepth = cellPitch / 2.0f;
 
     BoardFraming framing;
     for (int x = 0; x < gridSize; ++x) {

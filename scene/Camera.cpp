@@ -7,6 +7,7 @@
 #include "md2/Md2Drawing.h"
 #include "platform/Glfw2.h"
 #include "resources/ResourceManager.h"
+#include "resources/ToonShaderContract.h"
 #include "scene/ViewGeometry.h"
 
 namespace {
@@ -40,8 +41,6 @@ Camera::~Camera() {
 
 void Camera::follow(Token* followed) {
     token = followed;
-    cellWidth = followed->cellWidth;
-    cellDepth = followed->cellDepth;
     const CubeCell& cell = followed->rolling ? followed->targetA : followed->cubeA;
     followedX = cell.x;
     followedZ = cell.z;
@@ -73,7 +72,7 @@ void Camera::turnWithMouse(int mouseX, int mouseY, bool buttonDown) {
     }
     yaw += turn;
     // Turn about the vertical line through the followed cell.
-    const glm::vec3 pivot(static_cast<float>(cellWidth * followedX), 0.0f, static_cast<float>(cellDepth * followedZ));
+    const glm::vec3 pivot(static_cast<float>(cellPitch * followedX), 0.0f, static_cast<float>(cellPitch * followedZ));
     view = glm::translate(view, pivot);
     view = glm::rotate(view, glm::radians(static_cast<float>(turn)), glm::vec3(0.0f, 1.0f, 0.0f));
     view = glm::translate(view, -pivot);
@@ -104,10 +103,10 @@ void Camera::glideAfterToken(double dt) {
     glideRemaining -= step;
     const double share = step / glideDuration;
     if (glideDeltaX != 0) {
-        view = glm::translate(view, glm::vec3(static_cast<float>(share * cellWidth * glideDeltaX), 0.0f, 0.0f));
+        view = glm::translate(view, glm::vec3(static_cast<float>(share * cellPitch * glideDeltaX), 0.0f, 0.0f));
     }
     if (glideDeltaZ != 0) {
-        view = glm::translate(view, glm::vec3(0.0f, 0.0f, static_cast<float>(share * cellDepth * glideDeltaZ)));
+        view = glm::translate(view, glm::vec3(0.0f, 0.0f, static_cast<float>(share * cellPitch * glideDeltaZ)));
     }
 }
 
@@ -116,14 +115,15 @@ void Camera::render() {
 }
 
 void Camera::uploadUniforms(GLuint target) const {
-    const GLint lightPositionAt = glGetUniformLocation(target, "light_position");
-    const GLint lightColorAt = glGetUniformLocation(target, "light_color");
-    const GLint ambientColorAt = glGetUniformLocation(target, "ambient_color");
-    const GLint specularColorAt = glGetUniformLocation(target, "specular_color");
+    const GLint lightPositionAt = glGetUniformLocation(target, toonShader::lightPosition);
+    const GLint lightColorAt = glGetUniformLocation(target, toonShader::lightColor);
+    const GLint ambientColorAt = glGetUniformLocation(target, toonShader::ambientColor);
+    const GLint specularColorAt = glGetUniformLocation(target, toonShader::specularColor);
     glUniform3fv(lightPositionAt, 1, glm::value_ptr(lightPosition));
     glUniform4fv(lightColorAt, 1, glm::value_ptr(lightColor));
     glUniform4fv(ambientColorAt, 1, glm::value_ptr(ambientColor));
     glUniform4fv(specularColorAt, 1, glm::value_ptr(specularColor));
-    glUniformMatrix4fv(glGetUniformLocation(target, "perspective"), 1, GL_FALSE, glm::value_ptr(projection));
-    glUniformMatrix4fv(glGetUniformLocation(target, "view"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(glGetUniformLocation(target, toonShader::perspectiveMatrix), 1, GL_FALSE,
+                       glm::value_ptr(projection));
+    glUniformMatrix4fv(glGetUniformLocation(target, toonShader::viewMatrix), 1, GL_FALSE, glm::value_ptr(view));
 }

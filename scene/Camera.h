@@ -33,8 +33,6 @@ public:
     void turnWithMouse(int mouseX, int mouseY, bool buttonDown);
     void glideAfterToken(double dt);
 
-    int cellWidth = 0;
-    int cellDepth = 0;
     int lastMouseX = 0;
     int lastMouseY = 0;
     int yaw = 0;

@@ -6,6 +6,7 @@
 #include "resources/Console.h"
 #include "resources/QuietProgram.h"
 #include "resources/ResourceManager.h"
+#include "scene/SceneModels.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ const char* const backdropFragmentShader = "shader/backdrop.frag";
 }  // namespace
 
 Grass::Grass() {
-    model.load("models//damSphere4.md2", "textures//20071003_staudamm_3_v.tga", glm::vec3(1.0f, 0.0f, 0.0f), 60.0f,
-               glm::vec3(50.0f, 0.0f, 0.0f), 7.0f);
-    model.rotate(180.0f, glm::vec3(0.0f, 1.0f, 0.0f));
+    loadPlaced(model, sceneModels::worldSphere);
     std::string reason;
     ownProgram = buildQuietProgram(backdropVertexShader, backdropFragmentShader, {}, &reason);
     if (ownProgram == 0) printMessage("Backdrop drawn with the toon shader: " + reason);

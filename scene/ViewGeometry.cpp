@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "board/TokenRules.h"
+#include "board/GridCell.h"
 
 namespace viewGeometry {
 namespace {
@@ -40,8 +40,8 @@ glm::mat4 lightView() {
 }
 
 glm::mat4 viewSettledOn(GridCell anchor, GridCell cell) {
-    const glm::vec3 shift(static_cast<float>(BlockGeometry::cellWidth * (anchor.x - cell.x)), 0.0f,
-                          static_cast<float>(BlockGeometry::cellDepth * (anchor.z - cell.z)));
+    const glm::vec3 shift(static_cast<float>(cellPitch * (anchor.x - cell.x)), 0.0f,
+                          static_cast<float>(cellPitch * (anchor.z - cell.z)));
     return glm::translate(startView(), shift);
 }
 

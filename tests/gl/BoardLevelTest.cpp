@@ -10,6 +10,7 @@
 #include "board/LevelList.h"
 #include "board/Square.h"
 #include "resources/ResourceManager.h"
+#include "scene/SceneModels.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST(BoardLevel, SquaresLoadAndAnimateWhatTheirTypeAsksFor) {
     EXPECT_NEAR(origin.x, 12.0f, 1e-4f);
     EXPECT_NEAR(origin.y, 0.0f, 1e-4f);
     EXPECT_NEAR(origin.z, 28.0f, 1e-4f);
-    EXPECT_EQ(level.squareAt(3, 7)->tileModel.texture, ResourceManager::instance().texture("textures//fire.tga"));
+    EXPECT_EQ(level.squareAt(3, 7)->tileModel.texture, ResourceManager::instance().texture(sceneModels::fireTileTexture));
     EXPECT_EQ(level.squareAt(3, 7)->extraModel.fileData, nullptr);
 
     // The flag animates through the level's update; a stone tile has nothing to play.

@@ -33,7 +33,7 @@ protected:
     // Where a world point lands in view space.
     glm::vec3 seen(glm::vec3 world) const { return glm::vec3(camera->view * glm::vec4(world, 1.0f)); }
     glm::vec3 cellCentre(int x, int z) const {
-        return glm::vec3(static_cast<float>(Token::cellWidth * x), 0.0f, static_cast<float>(Token::cellDepth * z));
+        return glm::vec3(static_cast<float>(cellPitch * x), 0.0f, static_cast<float>(cellPitch * z));
     }
 
     Camera* camera = nullptr;

@@ -68,7 +68,7 @@ struct ScreenBox {
 };
 
 std::vector<ScreenBox> seeThroughTilesOnScreen(const Application& application) {
-    constexpr float cell = BlockGeometry::cellWidth;
+    constexpr float cell = cellPitch;
     constexpr float halfCell = cell / 2.0f;
     constexpr float slabDepth = 0.5f;
     constexpr float spare = 1.0f;

@@ -21,6 +21,7 @@
 #include "md2/Md2StaticModel.h"
 #include "resources/ResourceManager.h"
 #include "scene/Camera.h"
+#include "scene/SceneModels.h"
 #include "scene/ViewGeometry.h"
 #include "tests/gl/GlTestApplication.h"
 
@@ -114,11 +115,12 @@ TEST(SharedMesh, LandsOnThePixelsOfTheStreamedDraw) {
         float turn;
         glm::vec3 turnAxis;
     };
+    const SceneModel& sphere = sceneModels::worldSphere;
     const Case cases[] = {
-        {"models//cube//square.md2", "textures//fire.tga", 90.0f, {8.0f, 4.0f, 0.0f}, 1.0f, 0.0f, xAxis},
-        {"models//cube//cube.md2", "textures//woodNew2.tga", 0.0f, {4.0f, 2.0f, 4.0f}, 1.0f, 37.5f, {0, 0, 1}},
-        {"models//damSphere4.md2", "textures//20071003_staudamm_3_v.tga", 60.0f, {50.0f, 0.0f, 0.0f}, 7.0f, 180.0f,
-         {0, 1, 0}},
+        {sceneModels::tile.model, sceneModels::fireTileTexture, 90.0f, {8.0f, 4.0f, 0.0f}, 1.0f, 0.0f, xAxis},
+        {sceneModels::cube.model, sceneModels::cube.texture, 0.0f, {4.0f, 2.0f, 4.0f}, 1.0f, 37.5f, {0, 0, 1}},
+        {sphere.model, sphere.texture, sphere.angle, sphere.translation, sphere.scale, sphere.turnAngle,
+         sphere.turnAxis},
     };
     const GLuint toon = ResourceManager::instance().program("toon_shader");
     const GLuint depth = ResourceManager::instance().program("first_pass");

@@ -16,7 +16,7 @@ constexpr int low = BlockGeometry::lowHeight;
 constexpr int high = BlockGeometry::highHeight;
 
 glm::vec3 centre(const CubeCell& cube) {
-    return glm::vec3(Token::cellWidth * cube.x, cube.height, Token::cellDepth * cube.z);
+    return glm::vec3(cellPitch * cube.x, cube.height, cellPitch * cube.z);
 }
 
 bool nearlyEqual(const glm::mat4& a, const glm::mat4& b) {

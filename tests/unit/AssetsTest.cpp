@@ -28,6 +28,7 @@
 #include "md2/Md2File.h"
 #include "md2/Md2Pose.h"
 #include "resources/TgaImage.h"
+#include "scene/SceneModels.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -36,19 +37,16 @@ const std::string generator = std::string(TUMBLEFORD_BIN_DIR) + "/tumbleford-ass
 const std::string inspector = std::string(TUMBLEFORD_BIN_DIR) + "/tumbleford-md2";
 
 struct ModelCase {
-    const char* path;
-    const char* texture;
+    ModelCase(const SceneModel& model, int frames)
+        : path(fileName(model.model)), texture(fileName(model.texture)), leastFrames(frames) {}
+
+    std::string path;
+    std::string texture;
     int leastFrames;  // animated models play at least a second
 };
 const ModelCase modelCases[] = {
-    {"models/cube/cube.md2", "textures/woodNew2.tga", 1},
-    {"models/cube/square.md2", "textures/stone.tga", 1},
-    {"models/flag/flag.md2", "models/flag/flag2.tga", 10},
-    {"models/change3.md2", "textures/woodStone.tga", 10},
-    {"models/bird/bird_final.md2", "models/bird/bird_final.tga", 10},
-    {"models/damSphere4.md2", "textures/20071003_staudamm_3_v.tga", 1},
-    {"models/modelpack9/plant2/plant2.md2", "models/modelpack9/plant2/plant2.tga", 1},
-    {"models/modelpack5/fountain/fountan2.md2", "models/modelpack5/fountain/fountan2.tga", 1},
+    {sceneModels::cube, 1},  {sceneModels::tile, 1},        {sceneModels::flag, 10},  {sceneModels::changeMarker, 10},
+    {sceneModels::bird, 10}, {sceneModels::worldSphere, 1}, {sceneModels::plant, 1}, {sceneModels::fountain, 1},
 };
 
 struct TextureCase {
@@ -121,6 +119,11 @@ struct Placement {
     float scale = 1.0f;
     glm::vec3 turnAxis{0, 0, 1};
     float turnAngle = 0.0f;
+
+    // As the game places one of its models, its origin moved by translation.
+    static Placement of(const SceneModel& model, glm::vec3 translation) {
+        return {model.axis, model.angle, translation, model.scale, model.turnAxis, model.turnAngle};
+    }
 
     glm::mat4 matrix() const {
         glm::mat4 m = glm::rotate(glm::mat4(1.0f), glm::radians(angle), axis);
@@ -459,7 +462,7 @@ TEST_F(GeneratedAssets, RockLandsDeeperThanWoodAndTheLastChimeOutlastsTheOthers)
 }
 
 TEST_F(GeneratedAssets, CubeIsFourUnitsAcrossAboutItsOrigin) {
-    const PlacedModel cube(path("models/cube/cube.md2"), Placement{});
+    const PlacedModel cube(path(fileName(sceneModels::cube.model)), Placement{});
     ASSERT_EQ(cube.fault, Md2Fault::none);
     const Bounds bounds = boundsOf(cube.frame(0));
     for (int axis = 0; axis < 3; ++axis) {
@@ -473,11 +476,12 @@ TEST_F(GeneratedAssets, CubeIsFourUnitsAcrossAboutItsOrigin) {
 TEST_F(GeneratedAssets, TilesCoverTheirCellsWithTheirTopsInTheBoardPlane) {
     for (const glm::ivec2& cell : {glm::ivec2(0, 0), glm::ivec2(3, 7), glm::ivec2(49, 49)}) {
         SCOPED_TRACE(testing::Message() << "cell " << cell.x << ", " << cell.y);
-        const PlacedModel tile(path("models/cube/square.md2"),
-                               Placement{{1, 0, 0}, 90.0f, glm::vec3(4 * cell.x, 4 * cell.y, 0), 1.0f});
+        const SceneModel& model = sceneModels::tile;
+        const PlacedModel tile(path(fileName(model.model)),
+                               Placement::of(model, translationOnCell(model, cell.x, cell.y)));
         ASSERT_EQ(tile.fault, Md2Fault::none);
         const Bounds bounds = boundsOf(tile.frame(0));
-        const glm::vec3 centre(4 * cell.x, 0, 4 * cell.y);
+        const glm::vec3 centre(cellPitch * cell.x, 0, cellPitch * cell.y);
         EXPECT_NEAR(bounds.low.x, centre.x - 2.0f, 1e-3f);
         EXPECT_NEAR(bounds.high.x, centre.x + 2.0f, 1e-3f);
         EXPECT_NEAR(bounds.low.z, centre.z - 2.0f, 1e-3f);
@@ -492,10 +496,11 @@ TEST_F(GeneratedAssets, TilesCoverTheirCellsWithTheirTopsInTheBoardPlane) {
 
 TEST_F(GeneratedAssets, FlagStandsUprightOnTheGoalCellInEveryFrame) {
     const glm::ivec2 goal(4, 3);
-    const PlacedModel flag(path("models/flag/flag.md2"),
-                           Placement{{1, 0, 0}, -90.0f, glm::vec3(4 * goal.x, -4 * goal.y, 0), 0.1f, {0, 0, 1}, 60.0f});
+    const SceneModel& model = sceneModels::flag;
+    const PlacedModel flag(path(fileName(model.model)),
+                           Placement::of(model, translationOnCell(model, goal.x, goal.y)));
     ASSERT_EQ(flag.fault, Md2Fault::none);
-    const glm::vec2 centre(4 * goal.x, 4 * goal.y);
+    const glm::vec2 centre(cellPitch * goal.x, cellPitch * goal.y);
     for (int frame = 0; frame < flag.frames(); ++frame) {
         SCOPED_TRACE(testing::Message() << "frame " << frame);
         const std::vector<glm::vec3> points = flag.frame(frame);
@@ -513,24 +518,27 @@ TEST_F(GeneratedAssets, FlagStandsUprightOnTheGoalCellInEveryFrame) {
 
 TEST_F(GeneratedAssets, ChangeMarkerStaysUnderItsTileInEveryFrame) {
     const glm::ivec2 cell(2, 5);
-    const PlacedModel marker(path("models/change3.md2"),
-                             Placement{{1, 0, 0}, -90.0f, glm::vec3(4 * cell.x, -4 * cell.y, -1.5f), 0.08f});
+    const SceneModel& model = sceneModels::changeMarker;
+    const PlacedModel marker(path(fileName(model.model)),
+                             Placement::of(model, translationOnCell(model, cell.x, cell.y)));
     ASSERT_EQ(marker.fault, Md2Fault::none);
     const float tileUnderside = -0.5f;
+    const glm::vec2 centre(cellPitch * cell.x, cellPitch * cell.y);
+    const float halfCell = cellPitch / 2.0f;
     for (int frame = 0; frame < marker.frames(); ++frame) {
         SCOPED_TRACE(testing::Message() << "frame " << frame);
         const Bounds bounds = boundsOf(marker.frame(frame));
         EXPECT_LT(bounds.high.y, tileUnderside);
-        EXPECT_GT(bounds.low.x, 4.0f * cell.x - 2.0f);
-        EXPECT_LT(bounds.high.x, 4.0f * cell.x + 2.0f);
-        EXPECT_GT(bounds.low.z, 4.0f * cell.y - 2.0f);
-        EXPECT_LT(bounds.high.z, 4.0f * cell.y + 2.0f);
+        EXPECT_GT(bounds.low.x, centre.x - halfCell);
+        EXPECT_LT(bounds.high.x, centre.x + halfCell);
+        EXPECT_GT(bounds.low.z, centre.y - halfCell);
+        EXPECT_LT(bounds.high.z, centre.y + halfCell);
     }
 }
 
 TEST_F(GeneratedAssets, BirdSpansAFewUnitsAtItsFlightHeightInEveryFrame) {
-    const PlacedModel bird(path("models/bird/bird_final.md2"),
-                           Placement{{1, 0, 0}, -90.0f, glm::vec3(20, 0, 20), 0.005f});
+    const SceneModel& model = sceneModels::bird;
+    const PlacedModel bird(path(fileName(model.model)), Placement::of(model, model.translation));
     ASSERT_EQ(bird.fault, Md2Fault::none);
     for (int frame = 0; frame < bird.frames(); ++frame) {
         SCOPED_TRACE(testing::Message() << "frame " << frame);
@@ -551,8 +559,8 @@ TEST_F(GeneratedAssets, BirdSpansAFewUnitsAtItsFlightHeightInEveryFrame) {
 // triangle, which holds only for a closed surface around it whose faces all
 // turn inwards; and the far side must lie within the far plane (1000).
 TEST_F(GeneratedAssets, WorldSphereEnclosesTheSceneFacingInwards) {
-    const PlacedModel sphere(path("models/damSphere4.md2"),
-                             Placement{{1, 0, 0}, 60.0f, glm::vec3(50, 0, 0), 7.0f, {0, 1, 0}, 180.0f});
+    const SceneModel& model = sceneModels::worldSphere;
+    const PlacedModel sphere(path(fileName(model.model)), Placement::of(model, model.translation));
     ASSERT_EQ(sphere.fault, Md2Fault::none);
     std::vector<glm::vec3> scene;
     for (float x : {0.0f, 196.0f}) {

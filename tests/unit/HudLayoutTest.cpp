@@ -76,8 +76,8 @@ TEST(HudLayout, NeverCoversTheBlockOrAShippedBoard) {
     const std::string levels = std::string(TUMBLEFORD_SOURCE_DIR) + "/data/levels/";
     const ListFileContent list = readListFile(levels + "levels.data");
     ASSERT_FALSE(list.levels.empty());
-    const float width = BlockGeometry::cellWidth;
-    const float depth = BlockGeometry::cellDepth;
+    const float width = cellPitch;
+    const float depth = cellPitch;
     std::vector<Rect> covered;
     std::optional<GridCell> anchor;
     for (const ListedLevel& level : list.levels) {

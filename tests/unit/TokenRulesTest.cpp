@@ -63,14 +63,13 @@ TEST(TokenRules, EachPoseRollsToTheTableTargets) {
 }
 
 glm::vec3 centre(const CubeCell& cube) {
-    return glm::vec3(BlockGeometry::cellWidth * cube.x, cube.height, BlockGeometry::cellDepth * cube.z);
+    return glm::vec3(cellPitch * cube.x, cube.height, cellPitch * cube.z);
 }
 
 // The roll table is right when turning each cube's centre by 90 degrees about
 // its pivot (a point relative to that centre) lands it on its target's centre.
 TEST(TokenRules, RollTablePivotsCarryEveryCubeOntoItsTarget) {
-    const PivotOffsets offsets = makePivotOffsets(BlockGeometry::cellWidth, BlockGeometry::cellDepth,
-                                                  BlockGeometry::cubeHeight);
+    const PivotOffsets offsets = makePivotOffsets(cellPitch, cellPitch, BlockGeometry::cubeHeight);
     const RollAxes axes = makeRollAxes();
     for (const PoseCase& c : poseCases) {
         const PivotChoice choice = choosePivots(c.a, c.b, c.direction);

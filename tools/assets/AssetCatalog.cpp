@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "audio/SoundCues.h"
+#include "scene/SceneModels.h"
 #include "tools/assets/HudFont.h"
 #include "tools/assets/Models.h"
 #include "tools/assets/Sounds.h"
@@ -15,12 +16,13 @@
 namespace assets {
 namespace {
 
-AssetFile model(std::string path, ModelDescription (*build)()) {
-    return {std::move(path), [build] { return encodeMd2(build()); }};
+// Paths as the game's model table spells them.
+AssetFile model(const char* path, ModelDescription (*build)()) {
+    return {fileName(path), [build] { return encodeMd2(build()); }};
 }
 
-AssetFile texture(std::string path, Image (*paint)(), TgaChannels channels = TgaChannels::rgb) {
-    return {std::move(path), [paint, channels] { return encodeTga(paint(), channels); }};
+AssetFile texture(const char* path, Image (*paint)(), TgaChannels channels = TgaChannels::rgb) {
+    return {fileName(path), [paint, channels] { return encodeTga(paint(), channels); }};
 }
 
 // The paths come from the game's own cue table, so the two cannot disagree.
@@ -50,26 +52,26 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 const std::vector<AssetFile>& assetFiles() {
     static const std::vector<AssetFile> files = [] {
         std::vector<AssetFile> all = {
-            model("models/cube/cube.md2", buildCubeModel),
-            texture("textures/woodNew2.tga", paintWoodBlock),
-            texture("textures/rocks2.tga", paintRockBlock),
-            model("models/cube/square.md2", buildTileModel),
-            texture("textures/stone.tga", paintStoneTile),
-            texture("textures/fire.tga", paintFireTile),
-            texture("textures/water3.tga", paintWaterTile),
-            texture("textures/stoneTransparent.tga", paintGlassStoneTile, TgaChannels::rgba),
-            model("models/flag/flag.md2", buildFlagModel),
-            texture("models/flag/flag2.tga", paintFlagSkin),
-            model("models/change3.md2", buildChangeMarkerModel),
-            texture("textures/woodStone.tga", paintWoodStone),
-            model("models/bird/bird_final.md2", buildBirdModel),
-            texture("models/bird/bird_final.tga", paintBirdSkin),
-            model("models/damSphere4.md2", buildWorldSphereModel),
-            texture("textures/20071003_staudamm_3_v.tga", paintSkyAndLandscape),
-            model("models/modelpack9/plant2/plant2.md2", buildPlantModel),
-            texture("models/modelpack9/plant2/plant2.tga", paintPlantSkin),
-            model("models/modelpack5/fountain/fountan2.md2", buildFountainModel),
-            texture("models/modelpack5/fountain/fountan2.tga", paintFountainSkin),
+            model(sceneModels::cube.model, buildCubeModel),
+            texture(sceneModels::cube.texture, paintWoodBlock),
+            texture(sceneModels::rockTexture, paintRockBlock),
+            model(sceneModels::tile.model, buildTileModel),
+            texture(sceneModels::tile.texture, paintStoneTile),
+            texture(sceneModels::fireTileTexture, paintFireTile),
+            texture(sceneModels::waterTileTexture, paintWaterTile),
+            texture(sceneModels::changeTileTexture, paintGlassStoneTile, TgaChannels::rgba),
+            model(sceneModels::flag.model, buildFlagModel),
+            texture(sceneModels::flag.texture, paintFlagSkin),
+            model(sceneModels::changeMarker.model, buildChangeMarkerModel),
+            texture(sceneModels::changeMarker.texture, paintWoodStone),
+            model(sceneModels::bird.model, buildBirdModel),
+            texture(sceneModels::bird.texture, paintBirdSkin),
+            model(sceneModels::worldSphere.model, buildWorldSphereModel),
+            texture(sceneModels::worldSphere.texture, paintSkyAndLandscape),
+            model(sceneModels::plant.model, buildPlantModel),
+            texture(sceneModels::plant.texture, paintPlantSkin),
+            model(sceneModels::fountain.model, buildFountainModel),
+            texture(sceneModels::fountain.texture, paintFountainSkin),
             // Baked from the system's font file, not made from nothing: see HudFont.h.
             {"fonts/hud.tga", [] { return encodeTga(bakeHudFont().atlas, TgaChannels::rgba); }},
             {"fonts/hud.txt", [] { return bytesOf(formatFontMetrics(bakeHudFont().metrics)); }},

@@ -15,10 +15,9 @@
 namespace assets {
 namespace {
 
-// The bird loads turned -90 degrees about x, scaled by 0.005, with its
-// origin at world (20, 20, 0); it then circles to the right about a vertical
-// line, and at the start it flies towards (1, 0, 1).
-const ModelPlacement birdPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 0.0f, 0.005f};
+// The bird's origin lands at world (20, 20, 0); it then circles to the
+// right about a vertical line, and at the start it flies towards (1, 0, 1).
+const ModelPlacement birdPlacement = placementOf(sceneModels::bird);
 constexpr float headingDegrees = -45.0f;  // turns +x towards (1, 0, 1)
 
 constexpr int frameCount = 12;  // one wing beat every 1.2 seconds

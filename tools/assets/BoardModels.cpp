@@ -1,6 +1,7 @@
 // The token's cube and the board tile: plain boxes, one frame each, every
 // face with its own four vertices so the toon shading shows flat faces.
 
+#include "board/GridCell.h"
 #include "tools/assets/Models.h"
 #include "tools/assets/Surface.h"
 #include "tools/assets/Textures.h"
@@ -8,7 +9,7 @@
 namespace assets {
 namespace {
 
-constexpr float cellSize = 4.0f;  // world units between neighbouring cells, and the cube's side
+constexpr float cellSize = static_cast<float>(cellPitch);  // the cube's side too: it fills its cell
 // Deep enough to read as a slab from the camera's 45 degrees, shallow enough
 // to leave room for the change marker 1.5 units below the board.
 constexpr float tileDepth = 0.5f;
@@ -49,8 +50,7 @@ ModelDescription buildCubeModel() {
     Mesh mesh;
     const float half = cellSize / 2.0f;
     addBox(mesh, glm::vec3(-half), glm::vec3(half), [](const BoxFace&) { return wholeSkin; });
-    // The token loads it unturned, unmoved and unscaled.
-    return describeModel({std::move(mesh)}, "cube", ModelPlacement{{1, 0, 0}, 0.0f, {0, 0, 1}, 0.0f, 1.0f},
+    return describeModel({std::move(mesh)}, "cube", placementOf(sceneModels::cube),
                          boardTextureSize, boardTextureSize);
 }
 
@@ -62,8 +62,7 @@ ModelDescription buildTileModel() {
     const SkinRect sideSkin{{0.0f, 0.0f}, {1.0f, tileDepth / cellSize}};
     addBox(mesh, glm::vec3(-half, -tileDepth, -half), glm::vec3(half, 0.0f, half),
            [&](const BoxFace& face) { return face.normal.y != 0.0f ? wholeSkin : sideSkin; });
-    // A square loads it turned 90 degrees about x, unscaled.
-    return describeModel({std::move(mesh)}, "tile", ModelPlacement{{1, 0, 0}, 90.0f, {0, 0, 1}, 0.0f, 1.0f},
+    return describeModel({std::move(mesh)}, "tile", placementOf(sceneModels::tile),
                          boardTextureSize, boardTextureSize);
 }
 

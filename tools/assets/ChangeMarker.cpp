@@ -13,10 +13,9 @@
 namespace assets {
 namespace {
 
-// The square loads it turned -90 degrees about x, scaled by 0.08, with its
-// origin 1.5 units below the centre of the change tile's top. The tile's
-// slab reaches 0.5 down, so the marker stays below 1.0 here.
-const ModelPlacement markerPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 0.0f, 0.08f};
+// Its origin lands 1.5 units below the centre of the change tile's top. The
+// tile's slab reaches 0.5 down, so the marker stays below 1.0 here.
+const ModelPlacement markerPlacement = placementOf(sceneModels::changeMarker);
 
 constexpr int frameCount = 24;  // one turn every 2.4 seconds
 constexpr int gemSides = 8;

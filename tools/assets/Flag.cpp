@@ -13,10 +13,8 @@
 namespace assets {
 namespace {
 
-// The square loads the flag turned -90 degrees about x, scaled by 0.1, with
-// its origin on the goal cell's centre in the board plane, then turns it 60
-// degrees about its own z axis, which the first turn has made vertical.
-const ModelPlacement flagPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 60.0f, 0.1f};
+// With its origin on the goal cell's centre in the board plane.
+const ModelPlacement flagPlacement = placementOf(sceneModels::flag);
 
 constexpr int frameCount = 16;  // one wave every 1.6 seconds at ten frames per second
 

@@ -20,4 +20,8 @@ glm::vec3 ModelPlacement::fileNormal(glm::vec3 sceneNormal) const {
     return glm::transpose(rotation()) * sceneNormal;
 }
 
+ModelPlacement placementOf(const SceneModel& placed) {
+    return {placed.axis, placed.angle, placed.turnAxis, placed.turnAngle, placed.scale};
+}
+
 }  // namespace assets

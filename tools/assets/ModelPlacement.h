@@ -12,6 +12,8 @@
 
 #include <glm/glm.hpp>
 
+#include "scene/SceneModels.h"
+
 namespace assets {
 
 struct ModelPlacement {
@@ -29,5 +31,9 @@ struct ModelPlacement {
     // A scene normal as the file must store it so that the draw sends it.
     glm::vec3 fileNormal(glm::vec3 sceneNormal) const;
 };
+
+// How the game places one of its models (where the origin lands aside,
+// which the builders take from the same table where they need it).
+ModelPlacement placementOf(const SceneModel& placed);
 
 }  // namespace assets

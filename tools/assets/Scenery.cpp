@@ -14,8 +14,8 @@ namespace assets {
 namespace {
 
 // Both load turned -90 degrees about x, standing on the board plane.
-const ModelPlacement plantPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 0.0f, 0.1f};
-const ModelPlacement fountainPlacement{{1, 0, 0}, -90.0f, {0, 0, 1}, 0.0f, 0.04f};
+const ModelPlacement plantPlacement = placementOf(sceneModels::plant);
+const ModelPlacement fountainPlacement = placementOf(sceneModels::fountain);
 
 constexpr float pi = glm::pi<float>();
 

@@ -12,10 +12,10 @@
 namespace assets {
 namespace {
 
-// The load turns by 60 degrees about x, moves the origin to world (50, 0, 0)
-// and the owner turns 180 degrees about y; positions are scaled by 7.
-const ModelPlacement spherePlacement{{1, 0, 0}, 60.0f, {0, 1, 0}, 180.0f, 7.0f};
-const glm::vec3 sphereOriginInWorld(50.0f, 0.0f, 0.0f);
+// The load's turn is about x, so the translation along x lands unturned in
+// the world.
+const ModelPlacement spherePlacement = placementOf(sceneModels::worldSphere);
+const glm::vec3 sphereOriginInWorld = sceneModels::worldSphere.translation;
 
 // Centred over the middle of the board, whatever the load does with the
 // model's origin, so that the backdrop looks alike from every cell. The

@@ -30,6 +30,7 @@
 #include "resources/GlContext.h"
 #include "resources/ResourceManager.h"
 #include "resources/TgaImage.h"
+#include "resources/ToonShaderContract.h"
 
 namespace {
 
@@ -55,7 +56,6 @@ constexpr float insideViewPitch = -18.0f;
 // Light from the front, left and above.
 const glm::vec3 lightDirection = glm::normalize(glm::vec3(-1.0f, 1.5f, 1.0f));
 const glm::vec4 backgroundColor(0.62f, 0.64f, 0.66f, 1.0f);
-constexpr int shadowTextureUnit = 7;
 constexpr int maxSide = 4096;  // of the picture, in pixels
 
 struct Options {
@@ -143,15 +143,16 @@ bool makeFramebuffer(int width, int height) {
 void bindEmptyShadowMap(GLuint program) {
     GLuint texture = 0;
     const float farDepth = 1.0f;
-    glActiveTexture(GL_TEXTURE0 + shadowTextureUnit);
+    glActiveTexture(GL_TEXTURE0 + toonShader::shadowTextureUnit);
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 1, 1, 0, GL_DEPTH_COMPONENT, GL_FLOAT, &farDepth);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(glGetUniformLocation(program, "shadow_map"), shadowTextureUnit);
-    glUniformMatrix4fv(glGetUniformLocation(program, "tex_mat"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+    glUniform1i(glGetUniformLocation(program, toonShader::shadowMap), toonShader::shadowTextureUnit);
+    glUniformMatrix4fv(glGetUniformLocation(program, toonShader::shadowTextureMatrix), 1, GL_FALSE,
+                       glm::value_ptr(glm::mat4(1.0f)));
 }
 
 struct Bounds {
@@ -198,13 +199,14 @@ void setCameraAndLight(GLuint program, const Bounds& bounds, bool inside, float 
         fieldOfView = outsideFieldOfView;
     }
     const float farPlane = glm::length(eye - bounds.centre) + 2.0f * bounds.radius;
-    setMatrix(program, "view", glm::lookAt(eye, target, glm::vec3(0.0f, 1.0f, 0.0f)));
-    setMatrix(program, "perspective", glm::perspective(glm::radians(fieldOfView), aspect, 0.1f, farPlane));
-    glUniform3fv(glGetUniformLocation(program, "light_position"), 1, glm::value_ptr(light));
+    setMatrix(program, toonShader::viewMatrix, glm::lookAt(eye, target, glm::vec3(0.0f, 1.0f, 0.0f)));
+    setMatrix(program, toonShader::perspectiveMatrix,
+              glm::perspective(glm::radians(fieldOfView), aspect, 0.1f, farPlane));
+    glUniform3fv(glGetUniformLocation(program, toonShader::lightPosition), 1, glm::value_ptr(light));
     // The colours the game's camera sets for every frame.
-    glUniform4f(glGetUniformLocation(program, "light_color"), 0.2f, 0.2f, 0.2f, 0.0f);
-    glUniform4f(glGetUniformLocation(program, "ambient_color"), 0.1f, 0.1f, 0.1f, 0.0f);
-    glUniform4f(glGetUniformLocation(program, "specular_color"), 0.5f, 0.5f, 0.5f, 0.0f);
+    glUniform4f(glGetUniformLocation(program, toonShader::lightColor), 0.2f, 0.2f, 0.2f, 0.0f);
+    glUniform4f(glGetUniformLocation(program, toonShader::ambientColor), 0.1f, 0.1f, 0.1f, 0.0f);
+    glUniform4f(glGetUniformLocation(program, toonShader::specularColor), 0.5f, 0.5f, 0.5f, 0.0f);
 }
 
 // Reads the supersampled picture back, averages each block down to one

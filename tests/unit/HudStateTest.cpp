@@ -135,8 +135,11 @@ TEST_F(HudStateTest, RevisionChangesWheneverTheLinesDo) {
         const std::uint64_t revisionBefore = hud.revision();
         steps[i]();
         const bool linesChanged = hud.statusLines() != statusBefore || hud.messageLines() != messagesBefore;
-        if (linesChanged) EXPECT_NE(hud.revision(), revisionBefore) << "step " << i;
-        if (!linesChanged) ++unchangedSteps;
+        if (linesChanged) {
+            EXPECT_NE(hud.revision(), revisionBefore) << "step " << i;
+        } else {
+            ++unchangedSteps;
+        }
     }
     const std::uint64_t settled = hud.revision();
     hud.update(0.25);

@@ -7,7 +7,9 @@
 #include <GL/glew.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,11 @@
 #include "board/TileBatch.h"
 #include "board/Token.h"
 #include "md2/Md2Corners.h"
+#include "md2/Md2HeaderLog.h"
 #include "md2/Md2Model.h"
 #include "md2/Md2StaticModel.h"
 #include "resources/ResourceManager.h"
+#include "resources/WholeFile.h"
 #include "scene/Camera.h"
 #include "scene/SceneModels.h"
 #include "scene/ViewGeometry.h"
@@ -167,6 +171,31 @@ TEST(SharedMesh, LandsOnThePixelsOfTheStreamedDraw) {
     glUseProgram(0);
     application.camera->view = gameView;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Shared or not, a start-up leaves beside each model file the scene loads
+// the dump a load of that file on its own writes, and no other dump.
+TEST(SharedMesh, StartUpLeavesEachModelsOwnHeaderDump) {
+    testApplication();
+    const SceneModel* scene[] = {&sceneModels::cube,  &sceneModels::tile,        &sceneModels::flag,
+                                 &sceneModels::changeMarker, &sceneModels::bird, &sceneModels::worldSphere,
+                                 &sceneModels::plant, &sceneModels::fountain};
+    std::set<std::string> expected;
+    for (const SceneModel* model : scene) {
+        const std::string dumpPath = md2HeaderLogPath(model->model);
+        expected.insert(fileName(dumpPath.c_str()));
+        Md2Model parsed;
+        ASSERT_EQ(parsed.loadModelData(model->model, Md2HeaderDump::skip), 0) << model->model;
+        const WholeFile written = readWholeFile(dumpPath, 1 << 20);
+        ASSERT_EQ(written.outcome, WholeFile::Outcome::Read) << dumpPath;
+        EXPECT_EQ(written.bytes, md2HeaderLogText(model->model, parsed.header, parsed.frames)) << dumpPath;
+        parsed.release();
+    }
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("models")) {
+        if (entry.path().extension() == ".log") found.insert(entry.path().generic_string());
+    }
+    EXPECT_EQ(found, expected);
 }
 
 }  // namespace

@@ -18,9 +18,12 @@ constexpr const char* fragmentShaderPath = "shader/hud_text.frag";
 // Bound before linking, so every context agrees on them.
 constexpr GLuint positionAttribute = 0;
 constexpr GLuint atlasCoordAttribute = 1;
+constexpr GLuint colorAttribute = 2;
+constexpr GLuint outlineAttribute = 3;
 
-// Per vertex: x, y in window pixels, then s, t in the atlas.
-constexpr int floatsPerVertex = 4;
+// Per vertex: x, y in window pixels, s, t in the atlas, the quad's colour
+// (r, g, b, a), and 1 for an outline quad or 0 for a glyph's own.
+constexpr int floatsPerVertex = 9;
 constexpr int outlineWidth = 1;  // pixels
 const glm::vec3 outlineColor(0.0f);
 // Of the text's own alpha: dark enough to read on the bright sky, while the
@@ -30,7 +33,11 @@ constexpr float outlineOpacity = 0.85f;
 // The linked program, or 0 with *reason set.
 GLuint buildProgram(std::string* reason) {
     return buildQuietProgram(vertexShaderPath, fragmentShaderPath,
-                             {{positionAttribute, "position"}, {atlasCoordAttribute, "atlasCoord"}}, reason);
+                             {{positionAttribute, "position"},
+                              {atlasCoordAttribute, "atlasCoord"},
+                              {colorAttribute, "quadColor"},
+                              {outlineAttribute, "quadOutline"}},
+                             reason);
 }
 
 // Leaves the texture bound on the active unit as it found it.
@@ -70,15 +77,28 @@ TextQuad grown(const TextQuad& quad, float pixels) {
 }
 
 // Two triangles per quad.
-void appendQuad(std::vector<float>& block, const TextQuad& q) {
-    const float corners[6][floatsPerVertex] = {
+void appendQuad(std::vector<float>& block, const TextQuad& q, glm::vec4 color, bool outline) {
+    const float corners[6][4] = {
         {q.x0, q.y0, q.u0, q.v0}, {q.x0, q.y1, q.u0, q.v1}, {q.x1, q.y1, q.u1, q.v1},
         {q.x0, q.y0, q.u0, q.v0}, {q.x1, q.y1, q.u1, q.v1}, {q.x1, q.y0, q.u1, q.v0},
     };
-    for (const auto& corner : corners) block.insert(block.end(), corner, corner + floatsPerVertex);
+    for (const auto& corner : corners) {
+        block.insert(block.end(), corner, corner + 4);
+        block.insert(block.end(), {color.r, color.g, color.b, color.a, outline ? 1.0f : 0.0f});
+    }
+}
+
+std::uint64_t nextRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 }  // namespace
+
+void TextBlock::clear() {
+    vertices.clear();
+    revision = nextRevision();
+}
 
 bool TextRenderer::fail(const std::string& reason) {
     printMessage("No HUD text: " + reason);
@@ -90,6 +110,8 @@ bool TextRenderer::load() {
     font = FontAtlas{};
     glDeleteProgram(program);
     glDeleteTextures(1, &atlasTexture);
+    glDeleteBuffers(1, &vertexBuffer);
+    vertexBuffer = 0;
     program = 0;
     atlasTexture = 0;
 
@@ -108,8 +130,8 @@ bool TextRenderer::load() {
 
     windowSizeLocation = glGetUniformLocation(program, "windowSize");
     atlasLocation = glGetUniformLocation(program, "atlas");
-    colorLocation = glGetUniformLocation(program, "color");
-    outlinePassLocation = glGetUniformLocation(program, "outlinePass");
+    glGenBuffers(1, &vertexBuffer);
+    uploadedRevision = 0;
     atlasTexture = uploadAtlas(image);
     font = *metrics;
     ready = true;
@@ -138,37 +160,36 @@ void TextRenderer::layOut(const std::string& text, float left, float top, glm::v
     if (!ready) return;
     const std::vector<TextQuad> quads = layoutText(font, text, left, top);
     if (quads.empty()) return;
-    const auto firstVertex = static_cast<GLint>(block.vertices.size() / floatsPerVertex);
-    for (const TextQuad& quad : quads) appendQuad(block.vertices, grown(quad, outlineWidth));
-    const auto vertexCount = static_cast<GLsizei>(block.vertices.size() / floatsPerVertex) - firstVertex;
-    block.runs.push_back({firstVertex, vertexCount, color});
+    // The line's outlines before its glyphs, so no glyph's rim covers its
+    // neighbour.
+    const glm::vec4 rim(outlineColor, outlineOpacity * color.a);
+    for (const TextQuad& quad : quads) appendQuad(block.vertices, grown(quad, outlineWidth), rim, true);
+    for (const TextQuad& quad : quads) appendQuad(block.vertices, grown(quad, outlineWidth), color, false);
+    block.revision = nextRevision();
 }
 
 void TextRenderer::draw(const TextBlock& block) {
-    if (!ready || block.runs.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(block.vertices.size() * sizeof(float)),
-                 block.vertices.data(), GL_STREAM_DRAW);
-    constexpr GLsizei stride = floatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(positionAttribute);
-    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(atlasCoordAttribute);
-    glVertexAttribPointer(atlasCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(2 * sizeof(float)));
-
-    for (const TextBlock::Run& run : block.runs) {
-        // A line's outlines before its fills, so no glyph's rim covers its
-        // neighbour.
-        glUniform1i(outlinePassLocation, 1);
-        glUniform4f(colorLocation, outlineColor.r, outlineColor.g, outlineColor.b, outlineOpacity * run.color.a);
-        glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
-        glUniform1i(outlinePassLocation, 0);
-        glUniform4f(colorLocation, run.color.r, run.color.g, run.color.b, run.color.a);
-        glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
+    if (!ready || block.vertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    if (block.revision != uploadedRevision) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(block.vertices.size() * sizeof(float)),
+                     block.vertices.data(), GL_STATIC_DRAW);
+        uploadedRevision = block.revision;
     }
-
-    glDisableVertexAttribArray(positionAttribute);
-    glDisableVertexAttribArray(atlasCoordAttribute);
+    constexpr GLsizei stride = floatsPerVertex * sizeof(float);
+    const auto input = [](GLuint attribute, GLint components, int firstFloat) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, components, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(firstFloat * sizeof(float)));
+    };
+    input(positionAttribute, 2, 0);
+    input(atlasCoordAttribute, 2, 2);
+    input(colorAttribute, 4, 4);
+    input(outlineAttribute, 1, 8);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(block.vertices.size() / floatsPerVertex));
+    for (GLuint attribute : {positionAttribute, atlasCoordAttribute, colorAttribute, outlineAttribute}) {
+        glDisableVertexAttribArray(attribute);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 

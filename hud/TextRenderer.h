@@ -5,34 +5,30 @@
 // one pixel: first a dark outline (the glyph's coverage spread by one texel),
 // then the glyph in the colour given, so text reads on sky and grass alike.
 //
-// It owns one program and one texture, which live as long as the context,
-// as the ResourceManager's do: the destructor makes no GL call, so it may
-// run after the window has closed.
+// It owns one program, one texture and one buffer, which live as long as
+// the context, as the ResourceManager's do: the destructor makes no GL
+// call, so it may run after the window has closed.
 
 #include <GL/glew.h>
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
 #include "hud/FontAtlas.h"
 
-// Lines laid out for drawing: their vertices in one block, and each line's
-// part of it with its colour. Kept by whoever draws the same lines frame
-// after frame, so that a frame lays out and allocates nothing.
+// Lines laid out for drawing: every line's outline quads and then its
+// glyph quads, each vertex with its colour, in one block drawn in one go.
+// Kept by whoever draws the same lines frame after frame, so that a frame
+// lays out, allocates and uploads nothing.
 struct TextBlock {
-    struct Run {
-        GLint firstVertex;
-        GLsizei vertexCount;
-        glm::vec4 color;
-    };
     std::vector<float> vertices;
-    std::vector<Run> runs;
+    // Changes with every change to the block, and differs between blocks:
+    // what the renderer last uploaded is still there while it stays.
+    std::uint64_t revision = 0;
 
-    void clear() {
-        vertices.clear();
-        runs.clear();
-    }
+    void clear();
 };
 
 class TextRenderer {
@@ -74,9 +70,10 @@ private:
     FontAtlas font;
     GLuint program = 0;
     GLuint atlasTexture = 0;
+    // The last block drawn, kept for the frames that draw it again.
+    GLuint vertexBuffer = 0;
+    std::uint64_t uploadedRevision = 0;
     GLint windowSizeLocation = -1;
     GLint atlasLocation = -1;
-    GLint colorLocation = -1;
-    GLint outlinePassLocation = -1;
     bool ready = false;
 };

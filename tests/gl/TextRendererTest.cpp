@@ -329,7 +329,7 @@ TEST_F(TextRendererTest, EachMissingPieceIsOneConsoleLineAndNoText) {
         renderer.begin(width, height);
         TextBlock block;
         renderer.layOut("Nothing to see", 40.0f, 30.0f, glm::vec4(1.0f), block);
-        EXPECT_TRUE(block.runs.empty());
+        EXPECT_TRUE(block.vertices.empty());
         renderer.draw(block);
         renderer.end(true, false);
         EXPECT_TRUE(readWindow() == frame) << "drew without a font";

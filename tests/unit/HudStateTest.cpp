@@ -135,7 +135,9 @@ TEST_F(HudStateTest, RevisionChangesWheneverTheLinesDo) {
         const std::uint64_t revisionBefore = hud.revision();
         steps[i]();
         const bool linesChanged = hud.statusLines() != statusBefore || hud.messageLines() != messagesBefore;
-        if (linesChanged) EXPECT_NE(hud.revision(), revisionBefore) << "step " << i;
+        if (linesChanged) {
+            EXPECT_NE(hud.revision(), revisionBefore) << "step " << i;
+        }
         if (!linesChanged) ++unchangedSteps;
     }
     const std::uint64_t settled = hud.revision();

@@ -51,8 +51,8 @@ std::vector<std::string_view> splitFields(std::string_view line) {
 // the line and stops the rest.
 class LineReader {
 public:
-    LineReader(std::vector<std::string_view> fields, int lineNumber, std::string* error)
-        : fields(std::move(fields)), lineNumber(lineNumber), error(error) {}
+    LineReader(std::vector<std::string_view> lineFields, int number, std::string* errorOut)
+        : fields(std::move(lineFields)), lineNumber(number), error(errorOut) {}
 
     bool fail(const std::string& reason) {
         if (ok && error != nullptr) *error = "line " + std::to_string(lineNumber) + ": " + reason;
@@ -225,10 +225,16 @@ std::vector<TextQuad> layoutText(const FontAtlas& font, const std::string& text,
     for (char c : text) {
         const Glyph& g = glyphOrReplacement(font, c);
         if (g.width > 0 && g.height > 0) {
+            // The box lies inside the atlas (the reader checks it), so its
+            // pixel counts are exact as floats.
+            const float boxX = static_cast<float>(g.x);
+            const float boxY = static_cast<float>(g.y);
+            const float boxWidth = static_cast<float>(g.width);
+            const float boxHeight = static_cast<float>(g.height);
             const float x0 = std::round(pen + g.xOffset);
             const float y0 = std::round(baseline + g.yOffset);
-            quads.push_back({x0, y0, x0 + g.width, y0 + g.height, g.x / width, 1.0f - g.y / height,
-                             (g.x + g.width) / width, 1.0f - (g.y + g.height) / height});
+            quads.push_back({x0, y0, x0 + boxWidth, y0 + boxHeight, boxX / width, 1.0f - boxY / height,
+                             (boxX + boxWidth) / width, 1.0f - (boxY + boxHeight) / height});
         }
         pen += g.advance;
     }

@@ -36,7 +36,7 @@ public:
     // scale stay as they were; a file that could be opened has replaced
     // fileData. Needs the GL context (the texture).
     std::int32_t load(const char* modelPath, const char* texturePath, glm::vec3 axis, float angle,
-                      glm::vec3 translation, float scale);
+                      glm::vec3 translation, float modelScale);
     // The file part of load: read, check, copy the tables, allocate and
     // decode the pose, and the dump unless skipped. Same result and failure
     // rules as load; touches neither texture, matrix nor scale.

@@ -45,10 +45,10 @@ void streamCorners(const float* block, std::size_t floatCount, const std::vector
 }  // namespace
 
 std::int32_t Md2Model::load(const char* modelPath, const char* texturePath, glm::vec3 axis, float angle,
-                            glm::vec3 translation, float scale) {
+                            glm::vec3 translation, float modelScale) {
     if (loadModelData(modelPath, Md2HeaderDump::write) != 0) return 1;
     texture = ResourceManager::instance().texture(texturePath);
-    placeAfterLoad(axis, angle, translation, scale);
+    placeAfterLoad(axis, angle, translation, modelScale);
     return 0;
 }
 

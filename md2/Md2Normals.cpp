@@ -3,6 +3,7 @@
 // The format's fixed table of vertex normals: a packed vertex stores only
 // an index into it. Generated once from the format's published list, one
 // entry per line in index order.
+// clang-format off
 const float md2Normals[md2NormalCount][3] = {
     {-0.525731f, 0.000000f, 0.850651f},
     {-0.442863f, 0.238856f, 0.864188f},
@@ -167,3 +168,4 @@ const float md2Normals[md2NormalCount][3] = {
     {-0.587785f, -0.425325f, -0.688191f},
     {-0.688191f, -0.587785f, -0.425325f},
 };
+// clang-format on

@@ -64,8 +64,8 @@ std::shared_ptr<const Md2StaticMesh> Md2StaticMesh::shared(const char* modelPath
     return mesh;
 }
 
-Md2StaticMesh::Md2StaticMesh(GLuint cornerBuffer, GLuint indexBuffer, Md2CornerLayout layout, std::size_t indexCount)
-    : cornerBuffer(cornerBuffer), indexBuffer(indexBuffer), cornerLayout(layout), indexCount(indexCount) {
+Md2StaticMesh::Md2StaticMesh(GLuint corners, GLuint elements, Md2CornerLayout layout, std::size_t elementCount)
+    : cornerBuffer(corners), indexBuffer(elements), cornerLayout(layout), indexCount(elementCount) {
 }
 
 void Md2StaticMesh::draw(GLuint program, GLuint texture, const glm::mat4& modelMatrix) const {

@@ -21,7 +21,7 @@ public:
     // or is not a sound MD2 file; a later call tries again.
     static std::shared_ptr<const Md2StaticMesh> shared(const char* modelPath, float scale);
 
-    Md2StaticMesh(GLuint cornerBuffer, GLuint indexBuffer, Md2CornerLayout layout, std::size_t indexCount);
+    Md2StaticMesh(GLuint corners, GLuint elements, Md2CornerLayout layout, std::size_t elementCount);
     Md2StaticMesh(const Md2StaticMesh&) = delete;
     Md2StaticMesh& operator=(const Md2StaticMesh&) = delete;
 

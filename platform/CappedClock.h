@@ -6,7 +6,7 @@
 
 class CappedClock {
 public:
-    explicit CappedClock(double maxStep) : maxStep(maxStep) {}
+    explicit CappedClock(double stepLimit) : maxStep(stepLimit) {}
 
     // This clock's time at a reading of the source: 0 at the first reading,
     // then each step of the source between 0 and maxStep.

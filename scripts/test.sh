@@ -43,6 +43,8 @@ run_ctest() {
     with_display env "$@" ctest --test-dir "$dir" --output-on-failure $selection
 }
 
+# The test command's builds treat warnings as errors.
+export TUMBLEFORD_WERROR=ON
 if [ -n "$selection" ]; then
     ./scripts/build.sh tumbleford_tests tumbleford_gl_tests
     run_ctest build
@@ -68,7 +70,8 @@ fi
 # than to stderr, so that one from a process whose output or exit status a
 # test does not look at still fails the run; the exit code they force is one
 # no test expects.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEFORD_SANITIZE=ON -DTUMBLEFORD_BENCHMARKS=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEFORD_SANITIZE=ON -DTUMBLEFORD_BENCHMARKS=OFF \
+    -DTUMBLEFORD_WERROR=ON
 cmake --build build-asan --parallel "$(nproc)"
 cc -shared -fPIC -O2 -o build-asan/keep_gl_driver.so tests/sanitizers/keep_gl_driver.c -ldl
 reports=$root/build-asan/sanitizer-reports

@@ -68,8 +68,12 @@ TEST(CheckGlError, FramebufferErrorIsReported) {
 }
 
 TEST(GlContext, ProfileMatchesThePathTaken) {
-    if (std::getenv("TUMBLEFORD_EXPECT_CORE")) EXPECT_TRUE(isCoreProfile());
-    if (std::getenv("TUMBLEFORD_EXPECT_FALLBACK")) EXPECT_FALSE(isCoreProfile());
+    if (std::getenv("TUMBLEFORD_EXPECT_CORE")) {
+        EXPECT_TRUE(isCoreProfile());
+    }
+    if (std::getenv("TUMBLEFORD_EXPECT_FALLBACK")) {
+        EXPECT_FALSE(isCoreProfile());
+    }
 }
 
 }  // namespace

@@ -231,12 +231,12 @@ TEST_F(Md2Draw, ToonHighlightShinesOnBentSurfacesOnly) {
         SCOPED_TRACE(square.name);
         const std::string path = dir.write(std::string(square.name) + ".md2",
                                            squareWithNormals(square.left, square.right).bytes());
-        Md2Model model;
-        ASSERT_EQ(model.load(path.c_str(), texturePath.c_str(), glm::vec3(0, 1, 0), 0.0f, glm::vec3(0.0f),
-                             loadScale),
+        Md2Model squareModel;
+        ASSERT_EQ(squareModel.load(path.c_str(), texturePath.c_str(), glm::vec3(0, 1, 0), 0.0f, glm::vec3(0.0f),
+                                   loadScale),
                   0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        model.draw(program);
+        squareModel.draw(program);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         const Pixel centre = colourAt(0.0f, 0.0f);
         EXPECT_GT(centre.r, 100) << "the skin shows";
@@ -248,7 +248,7 @@ TEST_F(Md2Draw, ToonHighlightShinesOnBentSurfacesOnly) {
         // Away from the middle the bent square's normal leans some 14
         // degrees off: a glint, not the whole face.
         EXPECT_LT(colourAt(0.4f, 0.0f).g, 10);
-        model.release();
+        squareModel.release();
     }
 }
 

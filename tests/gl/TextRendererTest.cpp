@@ -74,8 +74,8 @@ std::vector<int> expectedCoverage(const std::string& text, float left, float top
             for (int x = static_cast<int>(q.x0); x < static_cast<int>(q.x1); ++x) {
                 const float s = q.u0 + (q.u1 - q.u0) * (x + 0.5f - q.x0) / (q.x1 - q.x0);
                 const float t = q.v0 + (q.v1 - q.v0) * (y + 0.5f - q.y0) / (q.y1 - q.y0);
-                const std::size_t texel =
-                    static_cast<std::size_t>(std::floor(t * atlas.height)) * atlas.width + std::floor(s * atlas.width);
+                const std::size_t texel = static_cast<std::size_t>(std::floor(t * atlas.height)) * atlas.width +
+                                          static_cast<std::size_t>(std::floor(s * atlas.width));
                 int& cell = coverage[static_cast<std::size_t>(y) * width + x];
                 cell = std::max(cell, static_cast<int>(atlas.rgba[texel * 4 + 3]));
             }

@@ -22,7 +22,9 @@ TEST(FloatText, FallbackReadsFieldsAsFromChars) {
         const bool taken = status == std::errc() && end == field.data() + field.size();
         const std::optional<float> read = floatTextFallback::fromField(field);
         EXPECT_EQ(read.has_value(), taken) << '"' << field << '"';
-        if (read && taken) EXPECT_EQ(*read, expected) << '"' << field << '"';
+        if (read && taken) {
+            EXPECT_EQ(*read, expected) << '"' << field << '"';
+        }
     }
 }
 

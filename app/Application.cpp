@@ -30,8 +30,8 @@ constexpr int stencilBits = 8;
 constexpr const char* levelListPath = "levels/levels.data";
 
 bool openGameWindow() {
-    return glfw2::openWindow(Application::windowWidth, Application::windowHeight, 0, 0, 0, 0, depthBits,
-                             stencilBits, glfw2::WINDOW) != 0;
+    return glfw2::openWindow(Application::windowWidth, Application::windowHeight, 0, 0, 0, 0, depthBits, stencilBits,
+                             glfw2::WINDOW) != 0;
 }
 
 }  // namespace

@@ -239,8 +239,8 @@ int main(int argc, char** argv) {
     const bool soundAudible = application->sound.audible();
     application->sound.close();
 
-    std::vector<double> gameWall, gameCpu, floorWall, referenceWall, againstFloor, againstReference,
-        againstDesigned, soundOnOff;
+    std::vector<double> gameWall, gameCpu, floorWall, referenceWall, againstFloor, againstReference, againstDesigned,
+        soundOnOff;
     for (int round = 0; round < rounds; ++round) {
         int frame = 0;
         const Cost game = perFrame(frames, [&] { gameFrame(*application, frame++); });
@@ -283,8 +283,8 @@ int main(int argc, char** argv) {
     }
     std::printf(" first frame %.0f\n", ms(initEnd, startupEnd));
     std::printf("resident memory after start-up: %.1f MB\n", static_cast<double>(residentAfterStartup) / 1024.0);
-    std::printf("game frame:      %.2f ms wall (%.0f fps), %.2f ms CPU\n", median(gameWall),
-                1000.0 / median(gameWall), median(gameCpu));
+    std::printf("game frame:      %.2f ms wall (%.0f fps), %.2f ms CPU\n", median(gameWall), 1000.0 / median(gameWall),
+                median(gameCpu));
     std::printf("reference frame: %.2f ms wall (%.0f fps)\n", median(referenceWall), 1000.0 / median(referenceWall));
     std::printf("floor frame:     %.2f ms wall (%.0f fps)\n", median(floorWall), 1000.0 / median(floorWall));
     std::printf("(%d rounds of %d frames of each, interleaved)\n", rounds, frames);

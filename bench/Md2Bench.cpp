@@ -61,9 +61,8 @@ void animate(benchmark::State& state) {
         model.animate(0.016);
         benchmark::DoNotOptimize(model.vertices[0].position[0]);
     }
-    state.counters["vertices/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * model.header.numVertices),
-                           benchmark::Counter::kIsRate);
+    state.counters["vertices/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * model.header.numVertices), benchmark::Counter::kIsRate);
     model.release();
 }
 BENCHMARK(animate);
@@ -82,8 +81,8 @@ void buildCorners(benchmark::State& state) {
         benchmark::DoNotOptimize(block.data());
         benchmark::ClobberMemory();
     }
-    state.counters["corners/s"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * layout.cornerCount), benchmark::Counter::kIsRate);
+    state.counters["corners/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * layout.cornerCount), benchmark::Counter::kIsRate);
     model.release();
 }
 BENCHMARK(buildCorners);

@@ -67,16 +67,16 @@ ReferenceFrame::ReferenceFrame(Application& app)
 
     const Corners cubeCorners = cornersOf(sceneModels::cube.model, sceneModels::cube.scale);
     cube.layout = cubeCorners.layout;
-    cube.corners = upload(GL_ARRAY_BUFFER, cubeCorners.block.data(), cubeCorners.block.size() * sizeof(float),
-                          GL_STATIC_DRAW);
+    cube.corners =
+        upload(GL_ARRAY_BUFFER, cubeCorners.block.data(), cubeCorners.block.size() * sizeof(float), GL_STATIC_DRAW);
     cube.indices = upload(GL_ELEMENT_ARRAY_BUFFER, cubeCorners.order.data(),
                           cubeCorners.order.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
     cube.parts.push_back({application.token->modelA.texture, false, 0, cubeCorners.order.size()});
 
     const Corners sphereCorners = cornersOf(sceneModels::worldSphere.model, sceneModels::worldSphere.scale);
     sphere.layout = sphereCorners.layout;
-    sphere.corners = upload(GL_ARRAY_BUFFER, sphereCorners.block.data(),
-                            sphereCorners.block.size() * sizeof(float), GL_STATIC_DRAW);
+    sphere.corners =
+        upload(GL_ARRAY_BUFFER, sphereCorners.block.data(), sphereCorners.block.size() * sizeof(float), GL_STATIC_DRAW);
     sphere.indices = upload(GL_ELEMENT_ARRAY_BUFFER, sphereCorners.order.data(),
                             sphereCorners.order.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
     sphere.parts.push_back({application.grass->model.texture, false, 0, sphereCorners.order.size()});
@@ -152,8 +152,8 @@ void ReferenceFrame::buildBoard() {
         board.parts.push_back({key.second, key.first, firstIndex, indices.size() - firstIndex});
     }
     board.corners = upload(GL_ARRAY_BUFFER, block.data(), block.size() * sizeof(float), GL_STATIC_DRAW);
-    board.indices = upload(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(std::uint32_t),
-                           GL_STATIC_DRAW);
+    board.indices =
+        upload(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
 }
 
 void ReferenceFrame::streamAnimated() {
@@ -260,8 +260,8 @@ void ReferenceFrame::frame() {
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(glGetUniformLocation(toon, toonShader::shadowMap), toonShader::shadowTextureUnit);
     glUniform1i(glGetUniformLocation(toon, toonShader::colorTexture), 0);
-    const glm::mat4 shadowMatrix = ((application.biasTranslate * application.biasScale) * camera.lightProjection) *
-                                   camera.lightView;
+    const glm::mat4 shadowMatrix =
+        ((application.biasTranslate * application.biasScale) * camera.lightProjection) * camera.lightView;
     glUniformMatrix4fv(glGetUniformLocation(toon, toonShader::shadowTextureMatrix), 1, GL_FALSE,
                        glm::value_ptr(shadowMatrix));
     camera.uploadUniforms(toon);

@@ -45,12 +45,24 @@ State decode(int code) {
     s.a = {code / gridSize, code % gridSize, high ? BlockGeometry::highHeight : BlockGeometry::lowHeight};
     s.b = s.a;
     switch (side) {
-        case Above: s.b.height = BlockGeometry::highHeight; break;
-        case Below: s.b.height = BlockGeometry::lowHeight; break;
-        case PlusX: ++s.b.x; break;
-        case MinusX: --s.b.x; break;
-        case PlusZ: ++s.b.z; break;
-        default: --s.b.z; break;
+        case Above:
+            s.b.height = BlockGeometry::highHeight;
+            break;
+        case Below:
+            s.b.height = BlockGeometry::lowHeight;
+            break;
+        case PlusX:
+            ++s.b.x;
+            break;
+        case MinusX:
+            --s.b.x;
+            break;
+        case PlusZ:
+            ++s.b.z;
+            break;
+        default:
+            --s.b.z;
+            break;
     }
     return s;
 }

@@ -9,17 +9,20 @@ namespace {
 // The square type table: the tile texture of every drawn type.
 const char* tileTexture(int type) {
     switch (type) {
-        case SquareType::Fire: return sceneModels::fireTileTexture;
-        case SquareType::Water: return sceneModels::waterTileTexture;
-        case SquareType::Change: return sceneModels::changeTileTexture;
-        default: return sceneModels::tile.texture;
+        case SquareType::Fire:
+            return sceneModels::fireTileTexture;
+        case SquareType::Water:
+            return sceneModels::waterTileTexture;
+        case SquareType::Change:
+            return sceneModels::changeTileTexture;
+        default:
+            return sceneModels::tile.texture;
     }
 }
 
 }  // namespace
 
-Square::Square(int x, int z)
-    : gridX(x), gridZ(z), program(ResourceManager::instance().program("toon_shader")) {
+Square::Square(int x, int z) : gridX(x), gridZ(z), program(ResourceManager::instance().program("toon_shader")) {
 }
 
 Square::~Square() {

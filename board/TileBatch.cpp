@@ -33,14 +33,13 @@ Function coreOrArb(Function core, Function arb) {
 TileBatch::Programs buildPrograms() {
     TileBatch::Programs built;
     if (!canDrawInstanced()) return built;
-    const std::vector<AttributeBinding> attributes = {
-        {vertexAttribute, toonShader::vertexInput},
-        {normalAttribute, toonShader::normalInput},
-        {texCoordAttribute, toonShader::texCoordInput},
-        {modelAttribute, toonShader::modelMatrix}};
+    const std::vector<AttributeBinding> attributes = {{vertexAttribute, toonShader::vertexInput},
+                                                      {normalAttribute, toonShader::normalInput},
+                                                      {texCoordAttribute, toonShader::texCoordInput},
+                                                      {modelAttribute, toonShader::modelMatrix}};
     std::string reason;
-    built.toon = buildQuietProgram("shader/toon_shader.vert", "shader/toon_shader.frag", attributes, &reason,
-                                   perInstanceModel);
+    built.toon =
+        buildQuietProgram("shader/toon_shader.vert", "shader/toon_shader.frag", attributes, &reason, perInstanceModel);
     if (built.toon != 0) {
         built.depth = buildQuietProgram("shader/first_pass.vert", "shader/first_pass.frag", attributes, &reason,
                                         perInstanceModel);
@@ -168,8 +167,7 @@ void TileBatch::drawInstances(GLint firstInstance, GLsizei instanceCount, bool w
     }
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->elementBuffer());
-    drawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices()), GL_UNSIGNED_INT, nullptr,
-                          instanceCount);
+    drawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices()), GL_UNSIGNED_INT, nullptr, instanceCount);
 
     // The vertex array is shared by every draw: the next one finds no input
     // enabled and no attribute read per instance.
@@ -178,7 +176,8 @@ void TileBatch::drawInstances(GLint firstInstance, GLsizei instanceCount, bool w
         vertexAttribDivisor(attribute, 0);
         glDisableVertexAttribArray(attribute);
     }
-    for (GLuint attribute : {vertexAttribute, normalAttribute, texCoordAttribute}) glDisableVertexAttribArray(attribute);
+    for (GLuint attribute : {vertexAttribute, normalAttribute, texCoordAttribute})
+        glDisableVertexAttribArray(attribute);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }

@@ -12,8 +12,8 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "board/GridCell.h"
 
@@ -28,17 +28,15 @@ struct CubeCell {
     std::int32_t z = 0;
     std::int32_t height = BlockGeometry::lowHeight;
 
-    bool operator==(const CubeCell& other) const {
-        return x == other.x && z == other.z && height == other.height;
-    }
+    bool operator==(const CubeCell& other) const { return x == other.x && z == other.z && height == other.height; }
     bool operator!=(const CubeCell& other) const { return !(*this == other); }
 };
 
 enum class RollDirection : int { Left = 0, Right = 1, Up = 2, Down = 3 };
 enum class TokenMaterial : int { Wood = 0, Rock = 1 };
 
-constexpr std::array<RollDirection, 4> allDirections = {RollDirection::Left, RollDirection::Right,
-                                                        RollDirection::Up, RollDirection::Down};
+constexpr std::array<RollDirection, 4> allDirections = {RollDirection::Left, RollDirection::Right, RollDirection::Up,
+                                                        RollDirection::Down};
 
 bool isRollDirection(RollDirection direction);
 // L, R, U, D: the letters of solutions and replays.

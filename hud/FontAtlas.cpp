@@ -143,7 +143,6 @@ bool readGlyph(std::string_view line, int lineNumber, int code, FontAtlas& font,
     return reader.ok;
 }
 
-
 template <typename First, typename... Rest>
 void appendLine(std::string& out, First first, Rest... rest) {
     appendNumber(out, first);
@@ -187,8 +186,8 @@ std::optional<FontAtlas> parseFontMetrics(std::string_view text, std::string* er
     }
     const int glyphLines = lineNumber - 1;
     if (glyphLines < glyphCount) {
-        return refuse(error, "cut short: " + std::to_string(glyphLines) + " of " + std::to_string(glyphCount) +
-                                 " glyph lines");
+        return refuse(
+            error, "cut short: " + std::to_string(glyphLines) + " of " + std::to_string(glyphCount) + " glyph lines");
     }
     return font;
 }
@@ -196,10 +195,14 @@ std::optional<FontAtlas> parseFontMetrics(std::string_view text, std::string* er
 std::optional<FontAtlas> readFontMetrics(const std::string& path, std::string* error) {
     const WholeFile file = readWholeFile(path, maxFileBytes);
     switch (file.outcome) {
-        case WholeFile::Outcome::Missing: return refuse(error, "cannot open file");
-        case WholeFile::Outcome::Unreadable: return refuse(error, "cannot read file: " + file.error);
-        case WholeFile::Outcome::TooLarge: return refuse(error, "larger than 64 KiB");
-        case WholeFile::Outcome::Read: break;
+        case WholeFile::Outcome::Missing:
+            return refuse(error, "cannot open file");
+        case WholeFile::Outcome::Unreadable:
+            return refuse(error, "cannot read file: " + file.error);
+        case WholeFile::Outcome::TooLarge:
+            return refuse(error, "larger than 64 KiB");
+        case WholeFile::Outcome::Read:
+            break;
     }
     return parseFontMetrics(file.bytes, error);
 }

@@ -22,9 +22,9 @@ void HudOverlay::draw(const HudState& state, bool blendingOn, bool wireframeOn) 
     if (!state.visible || !text.loaded()) return;
     if (!linesLaidOut || state.revision() != linesRevision) {
         lines.clear();
-        const std::vector<HudLine> placed =
-            layoutHud(state, [this](const std::string& line) { return text.textWidth(line); }, text.lineHeight(),
-                      viewGeometry::windowWidth, viewGeometry::windowHeight);
+        const std::vector<HudLine> placed = layoutHud(
+            state, [this](const std::string& line) { return text.textWidth(line); }, text.lineHeight(),
+            viewGeometry::windowWidth, viewGeometry::windowHeight);
         for (const HudLine& line : placed) {
             text.layOut(line.text, line.left, line.top, line.message ? messageColor : statusColor, lines);
         }

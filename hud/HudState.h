@@ -17,9 +17,9 @@
 
 // What the display needs to know of a board besides the block's events.
 struct BoardFacts {
-    std::size_t count = 0;      // boards in the pack
-    std::optional<int> par;     // shortest solution; none when unsolvable
-    std::optional<int> best;    // fewest moves the player completed it in
+    std::size_t count = 0;    // boards in the pack
+    std::optional<int> par;   // shortest solution; none when unsolvable
+    std::optional<int> best;  // fewest moves the player completed it in
 };
 
 class HudState {

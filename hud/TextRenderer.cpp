@@ -121,9 +121,9 @@ bool TextRenderer::load() {
     const TgaImage image = readTgaFile(atlasPath, &reason);
     if (image.empty()) return fail(std::string(atlasPath) + ": " + reason);
     if (image.width != metrics->atlasWidth || image.height != metrics->atlasHeight) {
-        return fail(std::string(atlasPath) + " is " + std::to_string(image.width) + "x" +
-                    std::to_string(image.height) + ", " + metricsPath + " describes " +
-                    std::to_string(metrics->atlasWidth) + "x" + std::to_string(metrics->atlasHeight));
+        return fail(std::string(atlasPath) + " is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                    ", " + metricsPath + " describes " + std::to_string(metrics->atlasWidth) + "x" +
+                    std::to_string(metrics->atlasHeight));
     }
     program = buildProgram(&reason);
     if (program == 0) return fail(reason);

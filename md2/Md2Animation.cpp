@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-Md2AnimationStep advanceMd2Animation(std::int32_t numFrames, std::int32_t currentFrame, double frameTime,
-                                     double dt) {
+Md2AnimationStep advanceMd2Animation(std::int32_t numFrames, std::int32_t currentFrame, double frameTime, double dt) {
     Md2AnimationStep step;
     if (numFrames < 2) return step;
 

@@ -26,5 +26,4 @@ struct Md2AnimationStep {
 // A currentFrame outside the model (left by a load with fewer frames) stays
 // until the next whole frame brings it back through the modulo. A dt that is
 // not finite advances nothing.
-Md2AnimationStep advanceMd2Animation(std::int32_t numFrames, std::int32_t currentFrame, double frameTime,
-                                     double dt);
+Md2AnimationStep advanceMd2Animation(std::int32_t numFrames, std::int32_t currentFrame, double frameTime, double dt);

@@ -55,19 +55,30 @@ bool allocateTable(T*& table, std::int64_t count) {
 
 const char* md2FaultText(Md2Fault fault) {
     switch (fault) {
-        case Md2Fault::none: return "a sound MD2 file";
-        case Md2Fault::headerTooShort: return "shorter than the 68-byte MD2 header";
-        case Md2Fault::wrongMagic: return "does not start with IDP2";
-        case Md2Fault::negativeCount: return "a vertex, texture coordinate, triangle or frame count is negative";
-        case Md2Fault::zeroSkinSize: return "skin width or height is 0 while the file has texture coordinates";
-        case Md2Fault::texCoordsPastEnd: return "texture coordinates reach past the end of the file";
-        case Md2Fault::trianglesPastEnd: return "triangles reach past the end of the file";
-        case Md2Fault::framesPastEnd: return "frames reach past the end of the file";
-        case Md2Fault::vertexIndexOutside: return "a triangle's vertex index is outside the vertex table";
+        case Md2Fault::none:
+            return "a sound MD2 file";
+        case Md2Fault::headerTooShort:
+            return "shorter than the 68-byte MD2 header";
+        case Md2Fault::wrongMagic:
+            return "does not start with IDP2";
+        case Md2Fault::negativeCount:
+            return "a vertex, texture coordinate, triangle or frame count is negative";
+        case Md2Fault::zeroSkinSize:
+            return "skin width or height is 0 while the file has texture coordinates";
+        case Md2Fault::texCoordsPastEnd:
+            return "texture coordinates reach past the end of the file";
+        case Md2Fault::trianglesPastEnd:
+            return "triangles reach past the end of the file";
+        case Md2Fault::framesPastEnd:
+            return "frames reach past the end of the file";
+        case Md2Fault::vertexIndexOutside:
+            return "a triangle's vertex index is outside the vertex table";
         case Md2Fault::texCoordIndexOutside:
             return "a triangle's texture coordinate index is outside the texture coordinate table";
-        case Md2Fault::normalIndexOutside: return "a normal index is 162 or more";
-        case Md2Fault::outOfMemory: return "not enough memory for the tables";
+        case Md2Fault::normalIndexOutside:
+            return "a normal index is 162 or more";
+        case Md2Fault::outOfMemory:
+            return "not enough memory for the tables";
     }
     return "unknown fault";
 }

@@ -111,8 +111,8 @@ void openWindowHint(int target, int hint) {
     pendingHints.emplace_back(target, hint);
 }
 
-int openWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
-               int depthBits, int stencilBits, int mode) {
+int openWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits, int depthBits,
+               int stencilBits, int mode) {
     std::vector<std::pair<int, int>> hints;
     hints.swap(pendingHints);
     if (window != nullptr) return 0;

@@ -32,8 +32,8 @@ int keyByTypedName(int key, const char* name);
 int init();
 void openWindowHint(int target, int hint);
 // Applies the hints given since the previous call and then forgets them.
-int openWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
-               int depthBits, int stencilBits, int mode);
+int openWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits, int depthBits,
+               int stencilBits, int mode);
 void setWindowTitle(const char* title);
 int getWindowParam(int param);
 int getKey(int key);

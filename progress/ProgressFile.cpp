@@ -55,17 +55,17 @@ ProgressLoad loadProgress(const std::string& path) {
     const WholeFile file = readWholeFile(path, maxProgressFileBytes);
     ProgressLoad result;
     switch (file.outcome) {
-    case WholeFile::Outcome::Missing:
-        return result;
-    case WholeFile::Outcome::Unreadable:
-        result.problem = file.error;
-        break;
-    case WholeFile::Outcome::TooLarge:
-        result.problem = "it is larger than " + std::to_string(maxProgressFileBytes) + " bytes";
-        break;
-    case WholeFile::Outcome::Read:
-        result = parseProgress(file.bytes);
-        break;
+        case WholeFile::Outcome::Missing:
+            return result;
+        case WholeFile::Outcome::Unreadable:
+            result.problem = file.error;
+            break;
+        case WholeFile::Outcome::TooLarge:
+            result.problem = "it is larger than " + std::to_string(maxProgressFileBytes) + " bytes";
+            break;
+        case WholeFile::Outcome::Read:
+            result = parseProgress(file.bytes);
+            break;
     }
     result.fileExisted = true;
     return result;
@@ -77,7 +77,8 @@ std::optional<std::string> saveProgress(const ProgressStore& store, const std::s
         return path + " is unreadable (" + onDisk.problem + ") and is left alone; move it away to keep progress again";
     ProgressStore merged = onDisk.store;
     for (const auto& [key, moves] : store.bestMoves) {
-        if (!ProgressStore::isValidRecord(key, moves)) return std::string("a record in memory is not a level key with a move count");
+        if (!ProgressStore::isValidRecord(key, moves))
+            return std::string("a record in memory is not a level key with a move count");
         merged.recordCompletion(key, moves);
     }
     return writeFileAtomically(path, formatProgress(merged));

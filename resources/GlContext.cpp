@@ -134,8 +134,7 @@ void setPolygonModeBothFaces(GLenum mode) {
 }
 
 void allocateDepthTexture(int size) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
 }
 
 GLuint createDepthOnlyFramebuffer(GLuint depthTexture) {

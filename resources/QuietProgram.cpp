@@ -78,7 +78,8 @@ GLuint buildQuietProgram(const std::string& vertexPath, const std::string& fragm
     GLuint program = glCreateProgram();
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
-    for (const AttributeBinding& attribute : attributes) glBindAttribLocation(program, attribute.location, attribute.name);
+    for (const AttributeBinding& attribute : attributes)
+        glBindAttribLocation(program, attribute.location, attribute.name);
     bindFragmentOutput(program, fragColorOutput, "fragColor");
     glLinkProgram(program);
     // Flagged for deletion: they go with the program.
@@ -87,8 +88,8 @@ GLuint buildQuietProgram(const std::string& vertexPath, const std::string& fragm
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
-        *reason = vertexPath + " and " + fragmentPath + " do not link: " +
-                  firstLogLine(program, glGetProgramiv, glGetProgramInfoLog);
+        *reason = vertexPath + " and " + fragmentPath +
+                  " do not link: " + firstLogLine(program, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program);
         program = 0;
     }

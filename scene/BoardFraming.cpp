@@ -12,7 +12,8 @@ using viewGeometry::ScreenPoint;
 
 bool insideMargin(const ScreenPoint& point) {
     return !point.behind && point.x >= framingMargin && point.y >= framingMargin &&
-           point.x <= viewGeometry::windowWidth - framingMargin && point.y <= viewGeometry::windowHeight - framingMargin;
+           point.x <= viewGeometry::windowWidth - framingMargin &&
+           point.y <= viewGeometry::windowHeight - framingMargin;
 }
 
 glm::vec3 cellCentre(int x, int z) {

@@ -53,26 +53,40 @@ inline const char* const changeTileTexture = "textures//stoneTransparent.tga";
 
 // The goal's flag, on the goal cell's centre, turned 60 degrees about its own
 // z axis, which the load's -90 degrees about x has made vertical.
-inline const SceneModel flag{"models//flag//flag.md2", "models//flag//flag2.tga", {1.0f, 0.0f, 0.0f}, -90.0f,
-                             glm::vec3(0.0f), 0.1f, {0.0f, 0.0f, 1.0f}, 60.0f};
+inline const SceneModel flag{"models//flag//flag.md2", "models//flag//flag2.tga",
+                             {1.0f, 0.0f, 0.0f},       -90.0f,
+                             glm::vec3(0.0f),          0.1f,
+                             {0.0f, 0.0f, 1.0f},       60.0f};
 // The change tile's marker, 1.5 units below the plane of the square origins.
-inline const SceneModel changeMarker{"models//change3.md2", "textures//woodStone.tga", {1.0f, 0.0f, 0.0f}, -90.0f,
-                                     glm::vec3(0.0f, 0.0f, -1.5f), 0.08f};
+inline const SceneModel changeMarker{
+    "models//change3.md2", "textures//woodStone.tga", {1.0f, 0.0f, 0.0f}, -90.0f, glm::vec3(0.0f, 0.0f, -1.5f), 0.08f};
 
-inline const SceneModel bird{"models//bird//bird_final.md2", "models//bird//bird_final.tga", {1.0f, 0.0f, 0.0f},
-                             -90.0f, glm::vec3(20.0f, 0.0f, 20.0f), 0.005f};
-inline const SceneModel worldSphere{"models//damSphere4.md2", "textures//20071003_staudamm_3_v.tga",
-                                    {1.0f, 0.0f, 0.0f}, 60.0f, glm::vec3(50.0f, 0.0f, 0.0f), 7.0f,
-                                    {0.0f, 1.0f, 0.0f}, 180.0f};
+inline const SceneModel bird{"models//bird//bird_final.md2",
+                             "models//bird//bird_final.tga",
+                             {1.0f, 0.0f, 0.0f},
+                             -90.0f,
+                             glm::vec3(20.0f, 0.0f, 20.0f),
+                             0.005f};
+inline const SceneModel worldSphere{"models//damSphere4.md2",     "textures//20071003_staudamm_3_v.tga",
+                                    {1.0f, 0.0f, 0.0f},           60.0f,
+                                    glm::vec3(50.0f, 0.0f, 0.0f), 7.0f,
+                                    {0.0f, 1.0f, 0.0f},           180.0f};
 
 // The scenery beside the board.
 inline const SceneModel fireSquare{tile.model, fireTileTexture, tile.axis, tile.angle, glm::vec3(-5.0f, 0.0f, 0.0f),
                                    tile.scale};
-inline const SceneModel plant{"models//modelpack9//plant2//plant2.md2", "models//modelpack9//plant2//plant2.tga",
-                              {1.0f, 0.0f, 0.0f}, -90.0f, glm::vec3(35.0f, -25.0f, 0.0f), 0.1f};
+inline const SceneModel plant{"models//modelpack9//plant2//plant2.md2",
+                              "models//modelpack9//plant2//plant2.tga",
+                              {1.0f, 0.0f, 0.0f},
+                              -90.0f,
+                              glm::vec3(35.0f, -25.0f, 0.0f),
+                              0.1f};
 inline const SceneModel fountain{"models//modelpack5//fountain//fountan2.md2",
-                                 "models//modelpack5//fountain//fountan2.tga", {1.0f, 0.0f, 0.0f}, -90.0f,
-                                 glm::vec3(30.0f, -6.0f, 0.0f), 0.04f};
+                                 "models//modelpack5//fountain//fountan2.tga",
+                                 {1.0f, 0.0f, 0.0f},
+                                 -90.0f,
+                                 glm::vec3(30.0f, -6.0f, 0.0f),
+                                 0.04f};
 
 }  // namespace sceneModels
 

@@ -69,7 +69,8 @@ TEST(BoardLevel, SquaresLoadAndAnimateWhatTheirTypeAsksFor) {
     EXPECT_NEAR(origin.x, 12.0f, 1e-4f);
     EXPECT_NEAR(origin.y, 0.0f, 1e-4f);
     EXPECT_NEAR(origin.z, 28.0f, 1e-4f);
-    EXPECT_EQ(level.squareAt(3, 7)->tileModel.texture, ResourceManager::instance().texture(sceneModels::fireTileTexture));
+    EXPECT_EQ(level.squareAt(3, 7)->tileModel.texture,
+              ResourceManager::instance().texture(sceneModels::fireTileTexture));
     EXPECT_EQ(level.squareAt(3, 7)->extraModel.fileData, nullptr);
 
     // The flag animates through the level's update; a stone tile has nothing to play.
@@ -134,7 +135,8 @@ TEST(BoardLevel, MissingFilesAreReportedWithoutLineEnd) {
     EXPECT_EQ(output, "Unable to open file");
 
     const std::string good = dir.write("good.txt", "3 4 2\n");
-    const std::string list = dir.write("levels.data", dir.file("gone1.txt") + "\n" + good + "\n" + dir.file("gone2.txt"));
+    const std::string list =
+        dir.write("levels.data", dir.file("gone1.txt") + "\n" + good + "\n" + dir.file("gone2.txt"));
     output = consoleOf([&] {
         LevelList levels(list);
         ASSERT_EQ(levels.levels.size(), 3u);

@@ -64,10 +64,9 @@ TEST_F(CameraTest, HorizontalDragTurnsByOneDegreePerPixelWithinTheClamp) {
     for (const Step& step : steps) {
         const glm::mat4 before = camera->view;
         camera->turnWithMouse(step.mouseX, 0, true);
-        const glm::mat4 expected =
-            glm::translate(glm::rotate(glm::translate(before, pivot), glm::radians(float(step.expectedTurn)),
-                                       glm::vec3(0, 1, 0)),
-                           -pivot);
+        const glm::mat4 expected = glm::translate(
+            glm::rotate(glm::translate(before, pivot), glm::radians(float(step.expectedTurn)), glm::vec3(0, 1, 0)),
+            -pivot);
         EXPECT_EQ(camera->yaw, step.expectedYaw) << "mouse at " << step.mouseX;
         for (int column = 0; column < 4; ++column) {
             for (int row = 0; row < 4; ++row) {
@@ -82,9 +81,9 @@ TEST_F(CameraTest, HorizontalDragTurnsByOneDegreePerPixelWithinTheClamp) {
 TEST_F(CameraTest, OnlyMotionWithTheButtonHeldTurns) {
     camera->turnWithMouse(0, 0, false);
     const glm::mat4 start = camera->view;
-    camera->turnWithMouse(0, 300, true);  // vertical drag
+    camera->turnWithMouse(0, 300, true);     // vertical drag
     camera->turnWithMouse(250, -40, false);  // motion without the button
-    camera->turnWithMouse(250, -40, true);  // button goes down: no jump
+    camera->turnWithMouse(250, -40, true);   // button goes down: no jump
     EXPECT_EQ(camera->view, start);
     EXPECT_EQ(camera->yaw, savedYaw);
     camera->turnWithMouse(260, -40, true);

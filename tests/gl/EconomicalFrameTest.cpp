@@ -19,12 +19,11 @@
 namespace {
 
 std::vector<unsigned char> readWindow() {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(Application::windowWidth) *
-                                      Application::windowHeight * 3);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(Application::windowWidth) * Application::windowHeight *
+                                      3);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, Application::windowWidth, Application::windowHeight, GL_RGB, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    glReadPixels(0, 0, Application::windowWidth, Application::windowHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }
 
@@ -80,7 +79,8 @@ std::vector<ScreenBox> seeThroughTilesOnScreen(const Application& application) {
             if (square == nullptr || !square->seeThroughTile) continue;
             ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
             for (int corner = 0; corner < 8; ++corner) {
-                const glm::vec3 world(cell * x + ((corner & 1) ? halfCell : -halfCell), (corner & 2) ? 0.0f : -slabDepth,
+                const glm::vec3 world(cell * x + ((corner & 1) ? halfCell : -halfCell),
+                                      (corner & 2) ? 0.0f : -slabDepth,
                                       cell * z + ((corner & 4) ? halfCell : -halfCell));
                 const viewGeometry::ScreenPoint seen = viewGeometry::project(application.camera->view, world);
                 box = {std::min(box.left, seen.x), std::min(box.top, seen.y), std::max(box.right, seen.x),
@@ -135,7 +135,8 @@ TEST(EconomicalFrame, DrawsThePicturesOfTheFirstDesign) {
             const std::vector<ScreenBox> seeThrough = seeThroughTilesOnScreen(application);
             for (std::size_t pixel : differingPixels(designedOn, economicalOn)) {
                 const float x = static_cast<float>(pixel % Application::windowWidth) + 0.5f;
-                const float y = static_cast<float>(Application::windowHeight - 1 - pixel / Application::windowWidth) + 0.5f;
+                const float y =
+                    static_cast<float>(Application::windowHeight - 1 - pixel / Application::windowWidth) + 0.5f;
                 const bool underTile = std::any_of(seeThrough.begin(), seeThrough.end(),
                                                    [&](const ScreenBox& box) { return box.holds(x, y); });
                 EXPECT_TRUE(underTile) << name << ", blending on: pixel (" << x << ", " << y << ")";

@@ -168,8 +168,7 @@ TEST_F(FramePixels, BlockTilesAndTheBlocksShadowShowWhereTheyShould) {
 
     const Rgb shadowed = colourAt(blockNear, shadowedTile);
     const Rgb unshadowed = colourAt(blockAway, shadowedTile);
-    EXPECT_LT(brightness(shadowed), brightness(unshadowed) * 3 / 4)
-        << "the block darkens the tile its shadow falls on";
+    EXPECT_LT(brightness(shadowed), brightness(unshadowed) * 3 / 4) << "the block darkens the tile its shadow falls on";
     EXPECT_GT(brightness(shadowed), 0) << "a shadow still lets the ambient light through";
 }
 
@@ -217,10 +216,18 @@ struct BlockPoseCase {
 const glm::vec3 upwards(0, 1, 0);
 const glm::vec3 towardsViewer(0, 0, 1);
 const BlockPoseCase blockPoseCases[] = {
-    {"upright on (3, 1)", {3, 1, Token::lowHeight}, {3, 1, Token::highHeight},
-     {{{12, 2, 6}, upwards}, {{12, 6, 6}, upwards}}, {{12, 8, 4}, towardsViewer}, {{12, 6, 6}, upwards}},
-    {"lying on (3, 1) and (3, 2)", {3, 1, Token::lowHeight}, {3, 2, Token::lowHeight},
-     {{{12, 4, 4}, towardsViewer}, {{12, 4, 8}, towardsViewer}}, {{12, 4, 8}, towardsViewer}, {{12, 2, 10}, upwards}},
+    {"upright on (3, 1)",
+     {3, 1, Token::lowHeight},
+     {3, 1, Token::highHeight},
+     {{{12, 2, 6}, upwards}, {{12, 6, 6}, upwards}},
+     {{12, 8, 4}, towardsViewer},
+     {{12, 6, 6}, upwards}},
+    {"lying on (3, 1) and (3, 2)",
+     {3, 1, Token::lowHeight},
+     {3, 2, Token::lowHeight},
+     {{{12, 4, 4}, towardsViewer}, {{12, 4, 8}, towardsViewer}},
+     {{12, 4, 8}, towardsViewer},
+     {{12, 2, 10}, upwards}},
 };
 
 class BlockPosePixels : public FramePixels {
@@ -232,8 +239,8 @@ protected:
         Token* token = application->token;
         for (int material = 0; material < 2; ++material) {
             for (const BlockPoseCase& pose : blockPoseCases) {
-                SCOPED_TRACE(testing::Message() << pose.name << ", in "
-                                                << (token->material == TokenMaterial::Rock ? "rock" : "wood"));
+                SCOPED_TRACE(testing::Message()
+                             << pose.name << ", in " << (token->material == TokenMaterial::Rock ? "rock" : "wood"));
                 token->cubeA = pose.a;
                 token->cubeB = pose.b;
                 check(pose, drawAndRead());

@@ -13,10 +13,10 @@ TEST(KeyLayout, LetterKeysActByTheLetterTheLayoutTypes) {
         int expected;
     };
     const Case cases[] = {
-        {GLFW_KEY_A, "q", GLFW_KEY_Q},         // French: the key in the US A position types q
-        {GLFW_KEY_Q, "a", GLFW_KEY_A},         // ... and the one in the US Q position types a
-        {GLFW_KEY_W, "z", GLFW_KEY_Z},         // ... so it undoes, not rolls up
-        {GLFW_KEY_Z, "W", GLFW_KEY_W},         // an upper-case name counts alike
+        {GLFW_KEY_A, "q", GLFW_KEY_Q},          // French: the key in the US A position types q
+        {GLFW_KEY_Q, "a", GLFW_KEY_A},          // ... and the one in the US Q position types a
+        {GLFW_KEY_W, "z", GLFW_KEY_Z},          // ... so it undoes, not rolls up
+        {GLFW_KEY_Z, "W", GLFW_KEY_W},          // an upper-case name counts alike
         {GLFW_KEY_SEMICOLON, "m", GLFW_KEY_M},  // a letter where US has punctuation
         {GLFW_KEY_D, "d", GLFW_KEY_D},
         {GLFW_KEY_Q, "\xd0\xb9", GLFW_KEY_Q},  // Cyrillic: no ASCII letter, the position stays

@@ -14,10 +14,14 @@ namespace {
 
 int arrowKey(char letter) {
     switch (letter) {
-        case 'L': return GLFW_KEY_LEFT;
-        case 'R': return GLFW_KEY_RIGHT;
-        case 'U': return GLFW_KEY_UP;
-        default: return GLFW_KEY_DOWN;
+        case 'L':
+            return GLFW_KEY_LEFT;
+        case 'R':
+            return GLFW_KEY_RIGHT;
+        case 'U':
+            return GLFW_KEY_UP;
+        default:
+            return GLFW_KEY_DOWN;
     }
 }
 

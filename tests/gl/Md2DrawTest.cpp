@@ -53,15 +53,17 @@ Md2Fixture twoSquares() {
     fixture.numVertices = 8;
     fixture.texCoords = {{4, 2}, {4, 6}};
     fixture.triangles = {
-        {{0, 1, 2}, {0, 0, 0}}, {{0, 2, 3}, {0, 0, 0}},
-        {{4, 5, 6}, {1, 1, 1}}, {{4, 6, 7}, {1, 1, 1}},
+        {{0, 1, 2}, {0, 0, 0}},
+        {{0, 2, 3}, {0, 0, 0}},
+        {{4, 5, 6}, {1, 1, 1}},
+        {{4, 6, 7}, {1, 1, 1}},
     };
     Md2FixtureFrame frame;
     frame.name = "still";
     for (float& s : frame.scale) s = 0.02f;
     for (float& t : frame.translate) t = -2.0f;
     frame.vertices = {
-        {20, 80, 100, 5}, {80, 80, 100, 5}, {80, 20, 100, 5}, {20, 20, 100, 5},
+        {20, 80, 100, 5},  {80, 80, 100, 5},  {80, 20, 100, 5},  {20, 20, 100, 5},
         {120, 80, 100, 5}, {180, 80, 100, 5}, {180, 20, 100, 5}, {120, 20, 100, 5},
     };
     fixture.frames = {frame};
@@ -83,8 +85,10 @@ Md2Fixture squareWithNormals(std::uint8_t leftNormal, std::uint8_t rightNormal) 
     frame.name = "still";
     for (float& s : frame.scale) s = 0.02f;
     for (float& t : frame.translate) t = -2.0f;
-    frame.vertices = {{50, 150, 100, leftNormal}, {150, 150, 100, rightNormal},
-                      {150, 50, 100, rightNormal}, {50, 50, 100, leftNormal}};
+    frame.vertices = {{50, 150, 100, leftNormal},
+                      {150, 150, 100, rightNormal},
+                      {150, 50, 100, rightNormal},
+                      {50, 50, 100, leftNormal}};
     fixture.frames = {frame};
     return fixture;
 }
@@ -159,9 +163,9 @@ protected:
         drainErrors();
         texturePath = dir.write("skin.tga", halfRedHalfBlueTga());
         modelPath = dir.write("squares.md2", twoSquares().bytes());
-        ASSERT_EQ(model.load(modelPath.c_str(), texturePath.c_str(), glm::vec3(0, 1, 0), 0.0f, glm::vec3(0.0f),
-                             loadScale),
-                  0);
+        ASSERT_EQ(
+            model.load(modelPath.c_str(), texturePath.c_str(), glm::vec3(0, 1, 0), 0.0f, glm::vec3(0.0f), loadScale),
+            0);
         glViewport(0, 0, windowWidth, windowHeight);
         glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
         glClearDepth(1.0);
@@ -229,12 +233,12 @@ TEST_F(Md2Draw, ToonHighlightShinesOnBentSurfacesOnly) {
     };
     for (const Case& square : cases) {
         SCOPED_TRACE(square.name);
-        const std::string path = dir.write(std::string(square.name) + ".md2",
-                                           squareWithNormals(square.left, square.right).bytes());
+        const std::string path =
+            dir.write(std::string(square.name) + ".md2", squareWithNormals(square.left, square.right).bytes());
         Md2Model squareModel;
-        ASSERT_EQ(squareModel.load(path.c_str(), texturePath.c_str(), glm::vec3(0, 1, 0), 0.0f, glm::vec3(0.0f),
-                                   loadScale),
-                  0);
+        ASSERT_EQ(
+            squareModel.load(path.c_str(), texturePath.c_str(), glm::vec3(0, 1, 0), 0.0f, glm::vec3(0.0f), loadScale),
+            0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         squareModel.draw(program);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -288,8 +292,7 @@ TEST_F(Md2Draw, EmptyAndReleasedModelsDrawNothing) {
 
 TEST_F(Md2Draw, LoadPlacesTexturesAndRefusesWithoutSideEffects) {
     Md2Model placed;
-    ASSERT_EQ(placed.load(modelPath.c_str(), texturePath.c_str(), glm::vec3(1, 0, 0), 90.0f, glm::vec3(0, 0, 5),
-                          2.5f),
+    ASSERT_EQ(placed.load(modelPath.c_str(), texturePath.c_str(), glm::vec3(1, 0, 0), 90.0f, glm::vec3(0, 0, 5), 2.5f),
               0);
     const glm::vec4 origin = placed.modelMatrix * glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(origin.x, 0.0f, 1e-5);
@@ -312,8 +315,7 @@ TEST_F(Md2Draw, LoadPlacesTexturesAndRefusesWithoutSideEffects) {
     for (const std::string& path : {dir.file("missing.md2"), wrongMagic}) {
         SCOPED_TRACE(path);
         const std::size_t texturesBefore = ResourceManager::instance().textureCache.size();
-        EXPECT_EQ(placed.load(path.c_str(), "textures/never-asked.tga", glm::vec3(0, 0, 1), 45.0f, glm::vec3(1),
-                              9.0f),
+        EXPECT_EQ(placed.load(path.c_str(), "textures/never-asked.tga", glm::vec3(0, 0, 1), 45.0f, glm::vec3(1), 9.0f),
                   1);
         EXPECT_EQ(ResourceManager::instance().textureCache.size(), texturesBefore);
         EXPECT_EQ(placed.texture, model.texture);

@@ -118,8 +118,8 @@ std::vector<unsigned char> readBackRgba(GLuint texture) {
 TEST_F(ResourceManagerTest, TexturesHaveTheLowerLeftOriginWhateverTheFileOrder) {
     const std::string bottomFirst = files.write("bottom.tga", twoByTwoTga(false));
     const std::string topFirst = files.write("top.tga", twoByTwoTga(true));
-    const std::vector<unsigned char> expected = {255, 0, 0, 255, 0, 255, 0, 255,  // row 0: the bottom
-                                                 0, 0, 255, 255, 255, 255, 255, 255};
+    const std::vector<unsigned char> expected = {255, 0, 0,   255, 0,   255, 0,   255,  // row 0: the bottom
+                                                 0,   0, 255, 255, 255, 255, 255, 255};
     EXPECT_EQ(readBackRgba(ResourceManager::instance().texture(bottomFirst)), expected);
     EXPECT_EQ(readBackRgba(ResourceManager::instance().texture(topFirst)), expected);
 }

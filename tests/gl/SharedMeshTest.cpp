@@ -34,8 +34,7 @@ namespace {
 std::vector<float> bufferContents(const Md2StaticMesh& mesh) {
     std::vector<float> contents(mesh.layout().floatCount);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer());
-    glGetBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(contents.size() * sizeof(float)),
-                       contents.data());
+    glGetBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(contents.size() * sizeof(float)), contents.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return contents;
 }
@@ -177,9 +176,9 @@ TEST(SharedMesh, LandsOnThePixelsOfTheStreamedDraw) {
 // the dump a load of that file on its own writes, and no other dump.
 TEST(SharedMesh, StartUpLeavesEachModelsOwnHeaderDump) {
     testApplication();
-    const SceneModel* scene[] = {&sceneModels::cube,  &sceneModels::tile,        &sceneModels::flag,
-                                 &sceneModels::changeMarker, &sceneModels::bird, &sceneModels::worldSphere,
-                                 &sceneModels::plant, &sceneModels::fountain};
+    const SceneModel* scene[] = {&sceneModels::cube,         &sceneModels::tile,    &sceneModels::flag,
+                                 &sceneModels::changeMarker, &sceneModels::bird,    &sceneModels::worldSphere,
+                                 &sceneModels::plant,        &sceneModels::fountain};
     std::set<std::string> expected;
     for (const SceneModel* model : scene) {
         const std::string dumpPath = md2HeaderLogPath(model->model);

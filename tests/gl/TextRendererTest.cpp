@@ -125,8 +125,9 @@ protected:
         std::vector<Rgb> before;
         std::vector<Rgb> after;
     };
-    Drawn drawOverFrame(TextRenderer& renderer, const std::string& text, float left, float top, glm::vec4 color,
-                        bool blendingOn, bool wireframeOn, const std::function<void()>& afterFrame = [] {}) {
+    Drawn drawOverFrame(
+        TextRenderer& renderer, const std::string& text, float left, float top, glm::vec4 color, bool blendingOn,
+        bool wireframeOn, const std::function<void()>& afterFrame = [] {}) {
         application->drawFrame();
         Drawn drawn;
         drawn.before = readWindow();

@@ -27,11 +27,7 @@ bool nearlyEqual(const glm::mat4& a, const glm::mat4& b) {
 }
 
 const std::vector<std::string> field = {
-    "#####",
-    "#####",
-    "##S##",
-    "#####",
-    "#####",
+    "#####", "#####", "##S##", "#####", "#####",
 };
 
 // One frame of half a second plays a whole roll: each cube ends on its
@@ -51,9 +47,11 @@ TEST(Token, OneLongFrameTurnsEachCubeByExactlyNinetyDegrees) {
         EXPECT_EQ(token->cubeB, targetB);
         const glm::vec3 axis = token->axes[static_cast<int>(direction)];
         const glm::mat4 quarterTurn = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), axis);
-        EXPECT_TRUE(nearlyEqual(token->modelA.modelMatrix, glm::translate(glm::mat4(1.0f), centre(targetA)) * quarterTurn))
+        EXPECT_TRUE(
+            nearlyEqual(token->modelA.modelMatrix, glm::translate(glm::mat4(1.0f), centre(targetA)) * quarterTurn))
             << moveLetter(direction);
-        EXPECT_TRUE(nearlyEqual(token->modelB.modelMatrix, glm::translate(glm::mat4(1.0f), centre(targetB)) * quarterTurn))
+        EXPECT_TRUE(
+            nearlyEqual(token->modelB.modelMatrix, glm::translate(glm::mat4(1.0f), centre(targetB)) * quarterTurn))
             << moveLetter(direction);
     }
 }
@@ -129,13 +127,27 @@ const Scenario scenarios[] = {
     {"lying on fire in wood restarts", {{"S#F#"}}, "R", 0, {0, 0, low}, {0, 0, high}, TokenMaterial::Wood},
     {"rock crosses fire", {{"S##C#FF##"}}, "RRR", 0, {5, 0, low}, {4, 0, low}, TokenMaterial::Rock},
     {"water sinks rock, back in wood", {{"S##C#WW##"}}, "RRR", 0, {0, 0, low}, {0, 0, high}, TokenMaterial::Wood},
-    {"standing on change twice switches back", {{"S##C##"}}, "RRRL", 0, {3, 0, high}, {3, 0, low},
+    {"standing on change twice switches back", {{"S##C##"}}, "RRRL", 0, {3, 0, high}, {3, 0, low}, TokenMaterial::Wood},
+    {"lying with one cube on the goal does nothing",
+     {{"S#G#"}, {"S##"}},
+     "R",
+     0,
+     {1, 0, low},
+     {2, 0, low},
      TokenMaterial::Wood},
-    {"lying with one cube on the goal does nothing", {{"S#G#"}, {"S##"}}, "R", 0, {1, 0, low}, {2, 0, low},
+    {"goal leads on, last back to first",
+     {{"S##G"}, {"#S##G"}},
+     "RRRR",
+     0,
+     {0, 0, low},
+     {0, 0, high},
      TokenMaterial::Wood},
-    {"goal leads on, last back to first", {{"S##G"}, {"#S##G"}}, "RRRR", 0, {0, 0, low}, {0, 0, high},
-     TokenMaterial::Wood},
-    {"a goal in rock starts the next level in wood", {{"S##C##G"}, {".S##"}}, "RRRR", 1, {1, 0, low}, {1, 0, high},
+    {"a goal in rock starts the next level in wood",
+     {{"S##C##G"}, {".S##"}},
+     "RRRR",
+     1,
+     {1, 0, low},
+     {1, 0, high},
      TokenMaterial::Wood},
 };
 

@@ -43,8 +43,8 @@ bool readXwd(const std::vector<std::uint8_t>& bytes, Picture* picture) {
     std::uint32_t field[fieldCount];
     for (std::size_t i = 0; i < fieldCount; ++i) field[i] = bigEndian32(bytes.data() + 4 * i);
     const std::uint32_t headerSize = field[0], width = field[4], height = field[5], byteOrder = field[7],
-                        bitsPerPixel = field[11], bytesPerLine = field[12], redMask = field[14],
-                        greenMask = field[15], blueMask = field[16], colorCount = field[19];
+                        bitsPerPixel = field[11], bytesPerLine = field[12], redMask = field[14], greenMask = field[15],
+                        blueMask = field[16], colorCount = field[19];
     if (field[1] != 7 || bitsPerPixel != 32 || width == 0 || height == 0 || width > 16384 || height > 16384) {
         return false;
     }
@@ -58,8 +58,8 @@ bool readXwd(const std::vector<std::uint8_t>& bytes, Picture* picture) {
     for (std::uint32_t y = 0; y < height; ++y) {
         for (std::uint32_t x = 0; x < width; ++x) {
             const std::uint8_t* p = bytes.data() + start + std::size_t(y) * bytesPerLine + std::size_t(x) * 4;
-            const std::uint32_t value = byteOrder == 0 ? (p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24))
-                                                       : bigEndian32(p);
+            const std::uint32_t value =
+                byteOrder == 0 ? (p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24)) : bigEndian32(p);
             std::uint8_t* out = picture->rgb.data() + (std::size_t(y) * width + x) * 3;
             out[0] = static_cast<std::uint8_t>((value & redMask) >> shiftOf(redMask));
             out[1] = static_cast<std::uint8_t>((value & greenMask) >> shiftOf(greenMask));

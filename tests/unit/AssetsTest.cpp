@@ -45,7 +45,7 @@ struct ModelCase {
     int leastFrames;  // animated models play at least a second
 };
 const ModelCase modelCases[] = {
-    {sceneModels::cube, 1},  {sceneModels::tile, 1},        {sceneModels::flag, 10},  {sceneModels::changeMarker, 10},
+    {sceneModels::cube, 1},  {sceneModels::tile, 1},        {sceneModels::flag, 10}, {sceneModels::changeMarker, 10},
     {sceneModels::bird, 10}, {sceneModels::worldSphere, 1}, {sceneModels::plant, 1}, {sceneModels::fountain, 1},
 };
 
@@ -78,9 +78,11 @@ struct SoundCase {
     int longestMs;
 };
 const SoundCase soundCases[] = {
-    {SoundCue::WoodLanding, 150, 500},   {SoundCue::RockLanding, 150, 500},    {SoundCue::RefusedMove, 80, 300},
-    {SoundCue::MaterialChange, 200, 800}, {SoundCue::Fire, 300, 1000},          {SoundCue::Water, 300, 1000},
-    {SoundCue::BoardComplete, 400, 1000}, {SoundCue::LastBoardComplete, 1200, 3000}, {SoundCue::Ambient, 3000, 10000},
+    {SoundCue::WoodLanding, 150, 500},    {SoundCue::RockLanding, 150, 500},
+    {SoundCue::RefusedMove, 80, 300},     {SoundCue::MaterialChange, 200, 800},
+    {SoundCue::Fire, 300, 1000},          {SoundCue::Water, 300, 1000},
+    {SoundCue::BoardComplete, 400, 1000}, {SoundCue::LastBoardComplete, 1200, 3000},
+    {SoundCue::Ambient, 3000, 10000},
 };
 constexpr int soundRate = 44100;
 // Full scale less a little: a sample at the rail is a clipped one.
@@ -190,7 +192,6 @@ private:
     }
 
 public:
-
     Md2File file;
     Md2Fault fault = Md2Fault::none;
 
@@ -436,8 +437,8 @@ TEST_F(GeneratedAssets, AmbientLoopRunsFromItsEndIntoItsStartWithoutAJump) {
     const WavSound loop = readWavFile(path(soundFilePath(SoundCue::Ambient)));
     ASSERT_FALSE(loop.empty());
     const double seam = std::abs(loop.samples.front() - loop.samples.back());
-    EXPECT_LE(seam, 3.0 * meanStep(loop.samples)) << "first " << loop.samples.front() << ", last "
-                                                  << loop.samples.back();
+    EXPECT_LE(seam, 3.0 * meanStep(loop.samples))
+        << "first " << loop.samples.front() << ", last " << loop.samples.back();
     // And the wind does not fade out towards the seam.
     const std::size_t edge = loop.samples.size() / 20;
     double startLevel = 0.0;
@@ -497,8 +498,7 @@ TEST_F(GeneratedAssets, TilesCoverTheirCellsWithTheirTopsInTheBoardPlane) {
 TEST_F(GeneratedAssets, FlagStandsUprightOnTheGoalCellInEveryFrame) {
     const glm::ivec2 goal(4, 3);
     const SceneModel& model = sceneModels::flag;
-    const PlacedModel flag(path(fileName(model.model)),
-                           Placement::of(model, translationOnCell(model, goal.x, goal.y)));
+    const PlacedModel flag(path(fileName(model.model)), Placement::of(model, translationOnCell(model, goal.x, goal.y)));
     ASSERT_EQ(flag.fault, Md2Fault::none);
     const glm::vec2 centre(cellPitch * goal.x, cellPitch * goal.y);
     for (int frame = 0; frame < flag.frames(); ++frame) {

@@ -15,12 +15,24 @@ inline BoardLayout boardFromArt(const std::vector<std::string>& rows) {
             const char c = rows[z][x];
             int type = SquareType::Empty;
             switch (c) {
-                case '#': type = SquareType::Stone; break;
-                case 'F': type = SquareType::Fire; break;
-                case 'W': type = SquareType::Water; break;
-                case 'S': type = SquareType::Start; break;
-                case 'G': type = SquareType::Goal; break;
-                case 'C': type = SquareType::Change; break;
+                case '#':
+                    type = SquareType::Stone;
+                    break;
+                case 'F':
+                    type = SquareType::Fire;
+                    break;
+                case 'W':
+                    type = SquareType::Water;
+                    break;
+                case 'S':
+                    type = SquareType::Start;
+                    break;
+                case 'G':
+                    type = SquareType::Goal;
+                    break;
+                case 'C':
+                    type = SquareType::Change;
+                    break;
                 default:
                     if (c >= '0' && c <= '9') type = c - '0';
                     break;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <string>
 #include <system_error>
 
@@ -12,9 +12,9 @@ namespace {
 // The stand-ins must read and write floats as <charconv> does, which the
 // native build uses: the same fields taken and refused, the same values.
 TEST(FloatText, FallbackReadsFieldsAsFromChars) {
-    const char* const fields[] = {"1",    "-2.5", "1e3",  ".5",   "5.",    "0.1",   "+1",   " 1",  "1 ",
-                                  "0x10", "abc",  "",     "1e",   "-",     "1.5f",  "1e50", "-1e50", "3.4028235e38",
-                                  "inf",  "1,5",  "1e-3", "--1",  "12345678.9", "1e+5", "-+1", "1e+-5"};
+    const char* const fields[] = {"1",    "-2.5", "1e3",  ".5",  "5.",         "0.1",  "+1",   " 1",    "1 ",
+                                  "0x10", "abc",  "",     "1e",  "-",          "1.5f", "1e50", "-1e50", "3.4028235e38",
+                                  "inf",  "1,5",  "1e-3", "--1", "12345678.9", "1e+5", "-+1",  "1e+-5"};
     for (const char* text : fields) {
         const std::string field(text);
         float expected = 0.0f;
@@ -31,8 +31,8 @@ TEST(FloatText, FallbackReadsFieldsAsFromChars) {
 // Shortest text: reads back as the same float and is no longer than
 // to_chars's shortest.
 TEST(FloatText, FallbackWritesTheShortestTextThatReadsBack) {
-    const float values[] = {0.0f, 1.0f, -1.0f, 0.1f, 1.0f / 3.0f, 1e-7f, 123456.78f, 16.5f, 1024.0f, FLT_MAX,
-                            FLT_MIN, -0.015625f, 7e22f};
+    const float values[] = {0.0f,  1.0f,    -1.0f,   0.1f,    1.0f / 3.0f, 1e-7f, 123456.78f,
+                            16.5f, 1024.0f, FLT_MAX, FLT_MIN, -0.015625f,  7e22f};
     for (float value : values) {
         const std::string text = floatTextFallback::shortestText(value);
         char buffer[32];

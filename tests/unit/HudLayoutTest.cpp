@@ -68,9 +68,9 @@ TEST(HudLayout, NeverCoversTheBlockOrAShippedBoard) {
     ASSERT_TRUE(font.has_value()) << error;
 
     const HudState hud = fullestDisplay();
-    const std::vector<HudLine> lines =
-        layoutHud(hud, [&](const std::string& text) { return textWidth(*font, text); }, font->lineHeight,
-                  viewGeometry::windowWidth, viewGeometry::windowHeight);
+    const std::vector<HudLine> lines = layoutHud(
+        hud, [&](const std::string& text) { return textWidth(*font, text); }, font->lineHeight,
+        viewGeometry::windowWidth, viewGeometry::windowHeight);
     ASSERT_EQ(lines.size(), 9u);
 
     const std::string levels = std::string(TUMBLEFORD_SOURCE_DIR) + "/data/levels/";
@@ -103,8 +103,8 @@ TEST(HudLayout, NeverCoversTheBlockOrAShippedBoard) {
         EXPECT_GE(text.left, 0.0f) << line.text;
         EXPECT_LE(text.right, static_cast<float>(viewGeometry::windowWidth)) << line.text;
         for (const Rect& box : covered) {
-            EXPECT_FALSE(text.overlaps(box)) << line.text << " covers a tile or the block at (" << box.left << ", "
-                                             << box.top << ")";
+            EXPECT_FALSE(text.overlaps(box))
+                << line.text << " covers a tile or the block at (" << box.left << ", " << box.top << ")";
         }
     }
 }

@@ -40,12 +40,23 @@ TEST(LevelFileReader, NumbersReadLikeAtoiAndSaturate) {
         int value;
     };
     const Case cases[] = {
-        {"12", 12},          {"-7", -7},           {"+5", 5},
-        {"2x", 2},           {"x2", 0},            {"", 0},
-        {"\t 9", 9},         {"\v\f\r\n4", 4},     {"- 3", 0},
-        {"--3", 0},          {"007", 7},           {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX}, {"99999999999999999999999", INT_MAX}, {"-2147483648", INT_MIN},
-        {"-2147483649", INT_MIN}, {"-99999999999999999999", INT_MIN},
+        {"12", 12},
+        {"-7", -7},
+        {"+5", 5},
+        {"2x", 2},
+        {"x2", 0},
+        {"", 0},
+        {"\t 9", 9},
+        {"\v\f\r\n4", 4},
+        {"- 3", 0},
+        {"--3", 0},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"99999999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-2147483649", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(readInteger(c.field), c.value) << '"' << c.field << '"';
 }
@@ -56,15 +67,8 @@ TEST(LevelFileReader, TextLinesEndAtLineFeedsAndDropTheCarriageReturnBeforeThem)
         Fields lines;
     };
     const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\n", {"a"}},
-        {"a\nb", {"a", "b"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"\n\n", {"", ""}},
-        {"a\rb\n", {"a\rb"}},
-        {"a\r", {"a\r"}},
-        {"a\r\r\n", {"a\r"}},
+        {"", {}},           {"a", {"a"}},         {"a\n", {"a"}},   {"a\nb", {"a", "b"}}, {"a\r\nb\r\n", {"a", "b"}},
+        {"\n\n", {"", ""}}, {"a\rb\n", {"a\rb"}}, {"a\r", {"a\r"}}, {"a\r\r\n", {"a\r"}},
     };
     for (const Case& c : cases) EXPECT_EQ(splitTextLines(c.text), c.lines);
 }
@@ -72,9 +76,22 @@ TEST(LevelFileReader, TextLinesEndAtLineFeedsAndDropTheCarriageReturnBeforeThem)
 // The worked example of the format, line by line.
 TEST(LevelFileReader, SquareLinesAndIgnoredLinesWithTheirReasons) {
     const LevelFileContent content = readLevelLines({
-        "0 0 4", "1 0 1", "2 0 6", "3 0 2", "4 0 3", "5 0 5",
-        "5 1", "6  0 1", "7 0 1 9", "a b c",
-        "3 4 2 ", "3\t4\t2", "", "-1 0 1", "0 50 1", "49 49 7",
+        "0 0 4",
+        "1 0 1",
+        "2 0 6",
+        "3 0 2",
+        "4 0 3",
+        "5 0 5",
+        "5 1",
+        "6  0 1",
+        "7 0 1 9",
+        "a b c",
+        "3 4 2 ",
+        "3\t4\t2",
+        "",
+        "-1 0 1",
+        "0 50 1",
+        "49 49 7",
     });
     EXPECT_TRUE(content.opened);
     EXPECT_EQ(content.lineCount, 16);
@@ -83,7 +100,7 @@ TEST(LevelFileReader, SquareLinesAndIgnoredLinesWithTheirReasons) {
         int line, x, z, type;
     };
     const Square squares[] = {
-        {1, 0, 0, 4}, {2, 1, 0, 1}, {3, 2, 0, 6}, {4, 3, 0, 2}, {5, 4, 0, 3},
+        {1, 0, 0, 4}, {2, 1, 0, 1},  {3, 2, 0, 6},  {4, 3, 0, 2},    {5, 4, 0, 3},
         {6, 5, 0, 5}, {10, 0, 0, 0}, {11, 3, 4, 2}, {16, 49, 49, 7},
     };
     ASSERT_EQ(content.squares.size(), std::size(squares));
@@ -116,8 +133,15 @@ TEST(LevelFileReader, SquareLinesAndIgnoredLinesWithTheirReasons) {
 
 TEST(LevelFileReader, LaterLinesWinAndStartAndGoalAreTheLastSet) {
     const BoardLayout board = BoardLayout::fromContent(readLevelLines({
-        "1 1 4", "2 2 4", "3 3 5", "4 4 5", "4 4 1", "a b c", "2 2 6",
-        "60 1 4", "1 -3 5",
+        "1 1 4",
+        "2 2 4",
+        "3 3 5",
+        "4 4 5",
+        "4 4 1",
+        "a b c",
+        "2 2 6",
+        "60 1 4",
+        "1 -3 5",
     }));
     EXPECT_EQ(board.start, (GridCell{2, 2}));
     EXPECT_EQ(board.goal, (GridCell{4, 4}));
@@ -140,7 +164,8 @@ TEST(LevelFileReader, LayoutIsTotalOverTheGridAndIgnoresWritesOutsideIt) {
     struct Case {
         int x, z, type;
     };
-    const Case cases[] = {{0, 0, 1}, {49, 49, 2}, {-1, 0, 0}, {0, -1, 0}, {50, 0, 0}, {0, 50, 0}, {INT_MIN, INT_MAX, 0}};
+    const Case cases[] = {{0, 0, 1},  {49, 49, 2}, {-1, 0, 0},           {0, -1, 0},
+                          {50, 0, 0}, {0, 50, 0},  {INT_MIN, INT_MAX, 0}};
     for (const Case& c : cases) EXPECT_EQ(board.typeAt(c.x, c.z), c.type) << c.x << "," << c.z;
     EXPECT_EQ(board.start, (GridCell{0, 0}));
     EXPECT_EQ(board.goal, (GridCell{0, 0}));

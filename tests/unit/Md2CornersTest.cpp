@@ -47,18 +47,15 @@ TEST(Md2Corners, ArraysGiveEveryTriangleCornerItsValues) {
 
     // Scaled by 2, y negated, w = 1.
     const std::vector<float> positions = {
-        2, -4, 6, 1,   -8, -1, 0, 1,   0, 2, 20, 1,
-        0, 2, 20, 1,   2, -4, 6, 1,    2, -4, 6, 1,
+        2, -4, 6, 1, -8, -1, 0, 1, 0, 2, 20, 1, 0, 2, 20, 1, 2, -4, 6, 1, 2, -4, 6, 1,
     };
     // As they are: y not negated.
     const std::vector<float> normals = {
-        0, 1, 0,   0.6f, -0.8f, 0,   0, 0, -1,
-        0, 0, -1,  0, 1, 0,          0, 1, 0,
+        0, 1, 0, 0.6f, -0.8f, 0, 0, 0, -1, 0, 0, -1, 0, 1, 0, 0, 1, 0,
     };
     // (s / 128, -t / 128): (64, 32) becomes (0.5, -0.25).
     const std::vector<float> coordinates = {
-        0.5f, -0.25f,   0, -1,           -0.25f, -1.5625f,
-        -0.25f, -1.5625f,  -0.25f, -1.5625f,  0, -1,
+        0.5f, -0.25f, 0, -1, -0.25f, -1.5625f, -0.25f, -1.5625f, -0.25f, -1.5625f, 0, -1,
     };
     // The per-corner arrays, gathered through the index.
     const auto gathered = [&](std::size_t offset, int components) {

@@ -80,8 +80,7 @@ TEST(Md2Load, RefusedFilesLeaveTheModelAsItWas) {
         {"header cut at 67 bytes", good.substr(0, 67), true, Md2Fault::headerTooShort},
         {"negative triangle count", withInt32(good, offsetof(Md2Header, numTriangles), -1), true,
          Md2Fault::negativeCount},
-        {"negative vertex count", withInt32(good, offsetof(Md2Header, numVertices), -4), true,
-         Md2Fault::negativeCount},
+        {"negative vertex count", withInt32(good, offsetof(Md2Header, numVertices), -4), true, Md2Fault::negativeCount},
         {"skin width 0 with texture coordinates", withInt32(good, offsetof(Md2Header, skinWidth), 0), true,
          Md2Fault::zeroSkinSize},
         {"texture coordinates past the end", withInt32(good, offsetof(Md2Header, offsetTexCoord), int(good.size()) - 2),
@@ -104,8 +103,7 @@ TEST(Md2Load, RefusedFilesLeaveTheModelAsItWas) {
         {"negative vertex index", withInt16(good, firstTriangle + 4, -1), true, Md2Fault::vertexIndexOutside},
         {"texture coordinate index equal to their count", withInt16(good, firstTriangle + 10, 4), true,
          Md2Fault::texCoordIndexOutside},
-        {"normal index 162", withByte(good, firstFrameVertices + 4 * 3 + 3, 162), true,
-         Md2Fault::normalIndexOutside},
+        {"normal index 162", withByte(good, firstFrameVertices + 4 * 3 + 3, 162), true, Md2Fault::normalIndexOutside},
     };
 
     TempDir dir;

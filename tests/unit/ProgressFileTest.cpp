@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <climits>
 #include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "progress/ProgressFile.h"
@@ -120,7 +120,10 @@ TEST(ProgressFile, WholeFilesKeptOrRefused) {
         {"no final line feed", header + boardA + " 12", {{boardA, 12}}, 0, true},
         {"carriage returns", "tumbleford-progress 1\r\n" + boardA + " 12\r\n", {{boardA, 12}}, 0, true},
         {"leading zeros", header + boardA + " 007\n", {{boardA, 7}}, 0, true},
-        {"duplicates keep the smaller", header + boardA + " 9\n" + boardA + " 4\n" + boardA + " 7\n", {{boardA, 4}}, 0,
+        {"duplicates keep the smaller",
+         header + boardA + " 9\n" + boardA + " 4\n" + boardA + " 7\n",
+         {{boardA, 4}},
+         0,
          true},
         {"exactly the size limit", header + fill, {}, 1, true},
         {"one byte over the size limit", header + fill + "x", {}, 0, false},
@@ -128,7 +131,14 @@ TEST(ProgressFile, WholeFilesKeptOrRefused) {
         {"header with a trailing blank", "tumbleford-progress 1 \n" + boardA + " 12\n", {}, 0, false},
         {"blank line before the header", "\n" + header + boardA + " 12\n", {}, 0, false},
         {"records without a header", boardA + " 12\n", {}, 0, false},
-        {"binary junk", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\n", 13) + header, {}, 0, false},
+        {"binary junk",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\xff\n",
+                     13) +
+             header,
+         {},
+         0,
+         false},
     };
     const TempDir dir;
     for (const Case& c : cases) {

@@ -57,9 +57,14 @@ TEST(ProgressLevelKey, OnlySixteenLowerCaseHexDigitsFormAKey) {
         bool isKey;
     };
     const Case cases[] = {
-        {"0123456789abcdef", true},  {"0123456789ABCDEF", false}, {"0123456789abcde", false},
-        {"0123456789abcdef0", false}, {"0123456789abcdeg", false}, {" 123456789abcdef", false},
-        {std::string("0123456789abcde\0", 16), false}, {"", false},
+        {"0123456789abcdef", true},
+        {"0123456789ABCDEF", false},
+        {"0123456789abcde", false},
+        {"0123456789abcdef0", false},
+        {"0123456789abcdeg", false},
+        {" 123456789abcdef", false},
+        {std::string("0123456789abcde\0", 16), false},
+        {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(isLevelKey(c.text), c.isKey) << '"' << c.text << '"';
 }

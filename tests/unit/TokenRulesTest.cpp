@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
 #include "board/RulePlayer.h"
@@ -79,10 +79,9 @@ TEST(TokenRules, RollTablePivotsCarryEveryCubeOntoItsTarget) {
             glm::vec3 pivot;
         } cubes[] = {{c.a, c.targetA, offsets[choice.pivotA]}, {c.b, c.targetB, offsets[choice.pivotB]}};
         for (const auto& cube : cubes) {
-            const glm::mat4 model = glm::translate(glm::mat4(1.0f), centre(cube.from)) *
-                                    glm::translate(glm::mat4(1.0f), cube.pivot) *
-                                    glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), axis) *
-                                    glm::translate(glm::mat4(1.0f), -cube.pivot);
+            const glm::mat4 model =
+                glm::translate(glm::mat4(1.0f), centre(cube.from)) * glm::translate(glm::mat4(1.0f), cube.pivot) *
+                glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), axis) * glm::translate(glm::mat4(1.0f), -cube.pivot);
             const glm::vec3 landed = glm::vec3(model * glm::vec4(0, 0, 0, 1));
             EXPECT_TRUE(glm::all(glm::epsilonEqual(landed, centre(cube.to), 1e-4f)))
                 << c.name << ": landed at " << landed.x << "," << landed.y << "," << landed.z;
@@ -112,22 +111,22 @@ TEST(TokenRules, HolesAndEdgesRefuseAndKeepNothing) {
         bool accepted;
     };
     const Case cases[] = {
-        {at.a, at.b, D::Left, false},                     // (0,1) hole, (-1,1) off the grid
-        {at.a, at.b, D::Up, false},                       // (1,0) stone but (1,-1) off the grid
-        {at.a, at.b, D::Down, false},                     // (1,3) hole
-        {at.a, at.b, D::Right, false},                    // (3,1) off the drawn board
-        {{0, 0, low}, {1, 0, low}, D::Up, false},         // off the top edge
-        {{0, 0, low}, {1, 0, low}, D::Left, false},       // (-1,0) upright off the left edge
-        {{0, 2, low}, {0, 3, low}, D::Right, false},      // (1,3) hole under one cube only
-        {{0, 2, low}, {1, 2, low}, D::Down, false},       // (1,3) hole under one cube only
-        {{2, 2, low}, {2, 3, low}, D::Up, true},          // upright on (2,1)
-        {{49, 49, low}, {49, 49, high}, D::Right, false}, // past the far edge
+        {at.a, at.b, D::Left, false},                      // (0,1) hole, (-1,1) off the grid
+        {at.a, at.b, D::Up, false},                        // (1,0) stone but (1,-1) off the grid
+        {at.a, at.b, D::Down, false},                      // (1,3) hole
+        {at.a, at.b, D::Right, false},                     // (3,1) off the drawn board
+        {{0, 0, low}, {1, 0, low}, D::Up, false},          // off the top edge
+        {{0, 0, low}, {1, 0, low}, D::Left, false},        // (-1,0) upright off the left edge
+        {{0, 2, low}, {0, 3, low}, D::Right, false},       // (1,3) hole under one cube only
+        {{0, 2, low}, {1, 2, low}, D::Down, false},        // (1,3) hole under one cube only
+        {{2, 2, low}, {2, 3, low}, D::Up, true},           // upright on (2,1)
+        {{49, 49, low}, {49, 49, high}, D::Right, false},  // past the far edge
     };
     for (const Case& c : cases) {
         const CubePair proposal = proposeMove(c.a, c.b, c.direction);
         const MoveDecision decision = decideMove(board, c.a, c.b, proposal.a, proposal.b);
-        EXPECT_EQ(decision.accepted, c.accepted) << "from (" << c.a.x << "," << c.a.z << ") "
-                                                 << moveLetter(c.direction);
+        EXPECT_EQ(decision.accepted, c.accepted)
+            << "from (" << c.a.x << "," << c.a.z << ") " << moveLetter(c.direction);
         if (!c.accepted) {
             EXPECT_FALSE(decision.togglesMaterial);
         }

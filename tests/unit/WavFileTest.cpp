@@ -48,10 +48,10 @@ Bytes fmtChunk(const Format& f) {
     put(body, f.blockAlign, 2);
     put(body, f.bits, 2);
     if (f.subFormat != 0) {
-        put(body, 22, 2);          // cbSize
-        put(body, f.bits, 2);      // valid bits
-        put(body, 0x4, 4);         // channel mask
-        put(body, f.subFormat, 2); // the GUID's first bytes, then its fixed rest
+        put(body, 22, 2);           // cbSize
+        put(body, f.bits, 2);       // valid bits
+        put(body, 0x4, 4);          // channel mask
+        put(body, f.subFormat, 2);  // the GUID's first bytes, then its fixed rest
         for (int i = 0; i < 14; ++i) body.push_back(static_cast<std::uint8_t>(i));
     }
     return chunk("fmt ", body);

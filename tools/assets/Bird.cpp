@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
 #include "tools/assets/Models.h"
 #include "tools/assets/Noise.h"
@@ -145,10 +145,12 @@ void addTail(Mesh& mesh, float lift, float tilt) {
         return glm::vec3(x + notch, lift + 0.06f + tilt * along, halfWidth * (2.0f * across - 1.0f));
     };
     // Top side: across runs from right to left; bottom side: left to right.
-    addSurface(mesh, grid, [&](float u, float v) { return tailPoint(1.0f - u, v); },
-               SkinRect{{0.0f, wingBottomSkinEnd}, {0.5f, 1.0f}});
-    addSurface(mesh, grid, [&](float u, float v) { return tailPoint(u, v); },
-               SkinRect{{0.5f, wingBottomSkinEnd}, {1.0f, 1.0f}});
+    addSurface(
+        mesh, grid, [&](float u, float v) { return tailPoint(1.0f - u, v); },
+        SkinRect{{0.0f, wingBottomSkinEnd}, {0.5f, 1.0f}});
+    addSurface(
+        mesh, grid, [&](float u, float v) { return tailPoint(u, v); },
+        SkinRect{{0.5f, wingBottomSkinEnd}, {1.0f, 1.0f}});
 }
 
 Mesh birdAt(float phase) {

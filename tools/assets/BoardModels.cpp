@@ -50,8 +50,7 @@ ModelDescription buildCubeModel() {
     Mesh mesh;
     const float half = cellSize / 2.0f;
     addBox(mesh, glm::vec3(-half), glm::vec3(half), [](const BoxFace&) { return wholeSkin; });
-    return describeModel({std::move(mesh)}, "cube", placementOf(sceneModels::cube),
-                         boardTextureSize, boardTextureSize);
+    return describeModel({std::move(mesh)}, "cube", placementOf(sceneModels::cube), boardTextureSize, boardTextureSize);
 }
 
 ModelDescription buildTileModel() {
@@ -62,8 +61,7 @@ ModelDescription buildTileModel() {
     const SkinRect sideSkin{{0.0f, 0.0f}, {1.0f, tileDepth / cellSize}};
     addBox(mesh, glm::vec3(-half, -tileDepth, -half), glm::vec3(half, 0.0f, half),
            [&](const BoxFace& face) { return face.normal.y != 0.0f ? wholeSkin : sideSkin; });
-    return describeModel({std::move(mesh)}, "tile", placementOf(sceneModels::tile),
-                         boardTextureSize, boardTextureSize);
+    return describeModel({std::move(mesh)}, "tile", placementOf(sceneModels::tile), boardTextureSize, boardTextureSize);
 }
 
 }  // namespace assets

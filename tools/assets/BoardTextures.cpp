@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "tools/assets/Hash.h"
 #include "tools/assets/Materials.h"
 #include "tools/assets/Noise.h"
-#include "tools/assets/Hash.h"
 #include "tools/assets/Textures.h"
 
 namespace assets {
@@ -66,9 +66,9 @@ Image paintFireTile() {
         const float crack = 1.0f - glm::smoothstep(0.0f, 0.22f, plates.second - plates.nearest);
         const float flicker = turbulence(uv * 6.0f, 4, 24u);
         const float heat = glm::clamp(crack * (0.75f + 0.6f * flicker) + 0.25f * (1.0f - plates.nearest), 0.0f, 1.0f);
-        Color color = ramp({rgb255(34, 10, 8), rgb255(110, 18, 8), rgb255(214, 70, 12), rgb255(250, 170, 40),
-                            rgb255(255, 240, 150)},
-                           heat);
+        Color color = ramp(
+            {rgb255(34, 10, 8), rgb255(110, 18, 8), rgb255(214, 70, 12), rgb255(250, 170, 40), rgb255(255, 240, 150)},
+            heat);
         // Charred rim around the pool.
         const float inside = insideBorder(uv, boardBorderWidth);
         const Color rim = rgb255(70, 44, 36) * (0.85f + 0.3f * fractalNoise(uv * 20.0f, 2, 25u));

@@ -3,8 +3,8 @@
 // other way. It wears the wood-and-stone skin (BoardTextures.cpp).
 
 #include <cmath>
-#include <utility>
 #include <glm/gtc/constants.hpp>
+#include <utility>
 
 #include "tools/assets/Models.h"
 #include "tools/assets/Surface.h"
@@ -55,8 +55,8 @@ void addGem(Mesh& mesh, float turn, float lift) {
         // Wood and stone alternate around the gem and between crown and pavilion.
         const float crownHalf = side % 2 == 0 ? 0.0f : 0.5f;
         const float pavilionHalf = 0.5f - crownHalf;
-        addFacet(mesh, top, g0, g1, {crownHalf + 0.25f, 0.08f}, {crownHalf + 0.04f, 0.92f},
-                 {crownHalf + 0.46f, 0.92f}, centre);
+        addFacet(mesh, top, g0, g1, {crownHalf + 0.25f, 0.08f}, {crownHalf + 0.04f, 0.92f}, {crownHalf + 0.46f, 0.92f},
+                 centre);
         addFacet(mesh, bottom, g0, g1, {pavilionHalf + 0.25f, 0.92f}, {pavilionHalf + 0.04f, 0.08f},
                  {pavilionHalf + 0.46f, 0.08f}, centre);
     }

@@ -48,8 +48,12 @@ Mesh flagAt(float phase) {
     Mesh mesh;
     addLathe(mesh, {{0.0f, 0.0f}, {0.4f, 0.0f}, {0.4f, 0.12f}, {poleRadius, 0.2f}}, 10, brassSkin);
     addLathe(mesh, {{poleRadius, 0.15f}, {poleRadius, poleHeight}}, 8, poleSkin);
-    addLathe(mesh, {{0.0f, poleHeight - 0.05f}, {0.2f, poleHeight + 0.1f}, {0.24f, poleHeight + 0.25f},
-                    {0.16f, poleHeight + 0.42f}, {0.0f, goalFlagTop}},
+    addLathe(mesh,
+             {{0.0f, poleHeight - 0.05f},
+              {0.2f, poleHeight + 0.1f},
+              {0.24f, poleHeight + 0.25f},
+              {0.16f, poleHeight + 0.42f},
+              {0.0f, goalFlagTop}},
              8, brassSkin);
 
     // The cloth's two sides: the front faces +z, towards the camera (the
@@ -58,10 +62,12 @@ Mesh flagAt(float phase) {
     SurfaceGrid grid;
     grid.columns = 10;
     grid.rows = 5;
-    addSurface(mesh, grid, [&](float u, float v) { return clothPoint(u, v, phase); },
-               SkinRect{{0.0f, clothSkinBottom}, {1.0f, 0.0f}});
-    addSurface(mesh, grid, [&](float u, float v) { return clothPoint(u, 1.0f - v, phase); },
-               SkinRect{{0.0f, 0.0f}, {1.0f, clothSkinBottom}});
+    addSurface(
+        mesh, grid, [&](float u, float v) { return clothPoint(u, v, phase); },
+        SkinRect{{0.0f, clothSkinBottom}, {1.0f, 0.0f}});
+    addSurface(
+        mesh, grid, [&](float u, float v) { return clothPoint(u, 1.0f - v, phase); },
+        SkinRect{{0.0f, 0.0f}, {1.0f, clothSkinBottom}});
     computeNormals(mesh);
     return mesh;
 }

@@ -19,8 +19,7 @@ constexpr int atlasWidth = 256;
 std::vector<std::uint8_t> readPackageFile(const char* path) {
     const WholeFile file = readWholeFile(path, std::numeric_limits<std::size_t>::max());
     if (file.outcome != WholeFile::Outcome::Read || file.bytes.empty()) {
-        throw std::runtime_error(std::string("cannot read ") + path + "; install the Debian package " +
-                                 hudFontPackage);
+        throw std::runtime_error(std::string("cannot read ") + path + "; install the Debian package " + hudFontPackage);
     }
     return std::vector<std::uint8_t>(file.bytes.begin(), file.bytes.end());
 }

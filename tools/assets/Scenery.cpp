@@ -49,16 +49,18 @@ glm::vec3 leafPoint(int leaf, float u, float v) {
 
 ModelDescription buildPlantModel() {
     Mesh mesh;
-    addLathe(mesh, {{0.3f, 0.0f}, {0.45f, potTop - 0.1f}, {0.5f, potTop - 0.1f}, {0.5f, potTop}, {0.42f, potTop}},
-             12, potSkin);
+    addLathe(mesh, {{0.3f, 0.0f}, {0.45f, potTop - 0.1f}, {0.5f, potTop - 0.1f}, {0.5f, potTop}, {0.42f, potTop}}, 12,
+             potSkin);
     addLathe(mesh, {{0.42f, potTop - 0.08f}, {0.0f, potTop - 0.05f}}, 12, soilSkin);
     SurfaceGrid grid;
     grid.columns = 5;
     grid.rows = 1;
     for (int leaf = 0; leaf < leafCount; ++leaf) {
         // Upper and under side of each leaf.
-        addSurface(mesh, grid, [&](float u, float v) { return leafPoint(leaf, u, v); }, leafSkin);
-        addSurface(mesh, grid, [&](float u, float v) { return leafPoint(leaf, u, 1.0f - v); }, leafSkin);
+        addSurface(
+            mesh, grid, [&](float u, float v) { return leafPoint(leaf, u, v); }, leafSkin);
+        addSurface(
+            mesh, grid, [&](float u, float v) { return leafPoint(leaf, u, 1.0f - v); }, leafSkin);
     }
     computeNormals(mesh);
     return describeModel({std::move(mesh)}, "plant", plantPlacement, scenerySkinSize, scenerySkinSize);

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
-#include "tools/assets/Noise.h"
 #include "tools/assets/Hash.h"
+#include "tools/assets/Noise.h"
 #include "tools/assets/Textures.h"
 
 namespace assets {
@@ -53,13 +53,13 @@ float hillHeight(float longitude) {
 
 Color skyAt(glm::vec3 direction, float aboveHorizon) {
     const float height = std::clamp(aboveHorizon / (70.0f * degree), 0.0f, 1.0f);
-    Color sky = ramp({hazeColor, rgb255(150, 190, 230), rgb255(92, 146, 212), rgb255(60, 112, 196)},
-                     std::pow(height, 0.6f));
+    Color sky =
+        ramp({hazeColor, rgb255(150, 190, 230), rgb255(92, 146, 212), rgb255(60, 112, 196)}, std::pow(height, 0.6f));
     // Flattened puffs: squeezed vertically, so they look far away and
     // lie along the horizon.
     const glm::vec3 p(direction.x * 3.0f, direction.y * 9.0f, direction.z * 3.0f);
-    const float cloud = glm::smoothstep(0.08f, 0.42f, fractalNoise(p, 5, 121u)) *
-                        glm::smoothstep(0.0f, 4.0f * degree, aboveHorizon);
+    const float cloud =
+        glm::smoothstep(0.08f, 0.42f, fractalNoise(p, 5, 121u)) * glm::smoothstep(0.0f, 4.0f * degree, aboveHorizon);
     const float shade = 0.5f + 0.5f * fractalNoise(p * 2.0f + glm::vec3(0.0f, 0.4f, 0.0f), 3, 122u);
     const Color cloudColor = glm::mix(rgb255(176, 188, 206), rgb255(252, 252, 250), shade);
     return glm::mix(sky, cloudColor, cloud);
@@ -93,7 +93,7 @@ Color groundAt(glm::vec2 p) {
     // Patchwork of fields, each its own crop, with hedges between.
     const CellSample field = cellNoise(p * 10.0f, 151u);
     const Color crops[] = {rgb255(104, 150, 64), rgb255(146, 176, 84), rgb255(206, 190, 110),
-                           rgb255(150, 116, 74), rgb255(82, 126, 58), rgb255(178, 186, 96)};
+                           rgb255(150, 116, 74), rgb255(82, 126, 58),  rgb255(178, 186, 96)};
     Color color = crops[field.cellId % 6u];
     // Furrows: stripes in a direction of the field's own.
     const float angle = unitFromHash(mixBits(field.cellId)) * pi;
@@ -165,8 +165,7 @@ Image paintSkyAndLandscape() {
             };
             Color color = cover(mountains[column]) < 1.0f ? skyAt(direction, aboveHorizon) : Color(0.0f);
             if (cover(mountains[column]) > 0.0f) {
-                const float rise =
-                    mountains[(column + 1) % skyWidth] - mountains[(column + skyWidth - 1) % skyWidth];
+                const float rise = mountains[(column + 1) % skyWidth] - mountains[(column + skyWidth - 1) % skyWidth];
                 const float slope = rise / (2.0f * texelAngle);
                 color = glm::mix(color, mountainAt(longitude, aboveHorizon, mountains[column], slope),
                                  cover(mountains[column]));

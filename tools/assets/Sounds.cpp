@@ -39,7 +39,8 @@ void addPartials(std::vector<float>& out, double start, std::initializer_list<Pa
     for (std::size_t i = samplesFor(start); i < out.size(); ++i) {
         const double t = timeOf(i) - start;
         double value = 0.0;
-        for (const Partial& p : partials) value += p.amplitude * std::exp(-t / p.decay) * std::sin(twoPi * p.frequency * t);
+        for (const Partial& p : partials)
+            value += p.amplitude * std::exp(-t / p.decay) * std::sin(twoPi * p.frequency * t);
         out[i] += static_cast<float>(value);
     }
 }
@@ -59,7 +60,9 @@ void addNoiseBurst(std::vector<float>& out, double start, double amplitude, doub
 // A bell-like note: a fundamental with the inharmonic overtones of a small bell.
 void addBellNote(std::vector<float>& out, double start, double frequency, double decay) {
     addPartials(out, start,
-                {{frequency, 1.0, decay}, {2.0 * frequency, 0.45, decay * 0.6}, {2.76 * frequency, 0.25, decay * 0.35},
+                {{frequency, 1.0, decay},
+                 {2.0 * frequency, 0.45, decay * 0.6},
+                 {2.76 * frequency, 0.25, decay * 0.35},
                  {5.4 * frequency, 0.1, decay * 0.15}});
 }
 
@@ -147,7 +150,8 @@ std::vector<float> fire() {
         for (std::size_t k = 0; k < grainLength; ++k) {
             // High-passed noise: the difference of neighbours.
             const float grain = noiseAt(i + k, 16) - noiseAt(i + k + 1, 16);
-            out[i + k] += amplitude * grain * static_cast<float>(std::exp(-static_cast<double>(k) / (grainLength / 4.0)));
+            out[i + k] +=
+                amplitude * grain * static_cast<float>(std::exp(-static_cast<double>(k) / (grainLength / 4.0)));
         }
     }
     return finishCue(std::move(out), 0.8f);

@@ -46,14 +46,22 @@ bool namesSquareOfType(const LevelFileContent& content, int type) {
 
 char mapCharacter(int type) {
     switch (type) {
-        case SquareType::Empty: return '.';
-        case SquareType::Stone: return '#';
-        case SquareType::Fire: return 'F';
-        case SquareType::Water: return 'W';
-        case SquareType::Start: return 'S';
-        case SquareType::Goal: return 'G';
-        case SquareType::Change: return 'C';
-        default: return '?';
+        case SquareType::Empty:
+            return '.';
+        case SquareType::Stone:
+            return '#';
+        case SquareType::Fire:
+            return 'F';
+        case SquareType::Water:
+            return 'W';
+        case SquareType::Start:
+            return 'S';
+        case SquareType::Goal:
+            return 'G';
+        case SquareType::Change:
+            return 'C';
+        default:
+            return '?';
     }
 }
 

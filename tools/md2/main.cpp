@@ -96,22 +96,30 @@ void printJson(const Md2File& model) {
                            static_cast<char>((h.magic >> 16) & 0xff), static_cast<char>((h.magic >> 24) & 0xff)};
     std::cout << "{\n  \"magic\": " << jsonString(magic, sizeof magic) << ",\n";
     const std::pair<const char*, std::int32_t> fields[] = {
-        {"version", h.version},           {"skinWidth", h.skinWidth},
-        {"skinHeight", h.skinHeight},     {"frameSize", h.frameSize},
-        {"numSkins", h.numSkins},         {"numVertices", h.numVertices},
-        {"numTexCoords", h.numTexCoords}, {"numTriangles", h.numTriangles},
-        {"numGlCommands", h.numGlCommands}, {"numFrames", h.numFrames},
-        {"offsetSkins", h.offsetSkins},   {"offsetTexCoord", h.offsetTexCoord},
-        {"offsetTriangles", h.offsetTriangles}, {"offsetFrames", h.offsetFrames},
-        {"offsetGlCommands", h.offsetGlCommands}, {"offsetEnd", h.offsetEnd},
+        {"version", h.version},
+        {"skinWidth", h.skinWidth},
+        {"skinHeight", h.skinHeight},
+        {"frameSize", h.frameSize},
+        {"numSkins", h.numSkins},
+        {"numVertices", h.numVertices},
+        {"numTexCoords", h.numTexCoords},
+        {"numTriangles", h.numTriangles},
+        {"numGlCommands", h.numGlCommands},
+        {"numFrames", h.numFrames},
+        {"offsetSkins", h.offsetSkins},
+        {"offsetTexCoord", h.offsetTexCoord},
+        {"offsetTriangles", h.offsetTriangles},
+        {"offsetFrames", h.offsetFrames},
+        {"offsetGlCommands", h.offsetGlCommands},
+        {"offsetEnd", h.offsetEnd},
     };
     for (const auto& [name, value] : fields) std::cout << "  \"" << name << "\": " << value << ",\n";
 
     std::cout << "  \"frames\": [";
     for (std::int32_t f = 0; f < h.numFrames; ++f) {
         const Md2Frame& frame = model.tables.frames[f];
-        std::cout << (f == 0 ? "\n" : ",\n") << "    {\"name\": "
-                  << jsonString(frame.name, strnlen(frame.name, sizeof frame.name))
+        std::cout << (f == 0 ? "\n" : ",\n")
+                  << "    {\"name\": " << jsonString(frame.name, strnlen(frame.name, sizeof frame.name))
                   << ", \"scale\": " << jsonTriple(frame.scale) << ", \"translate\": " << jsonTriple(frame.translate)
                   << "}";
     }

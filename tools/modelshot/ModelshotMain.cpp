@@ -165,8 +165,8 @@ Bounds drawnBounds(const Md2Model& model) {
     glm::vec3 low(INFINITY), high(-INFINITY);
     for (int i = 0; i < model.header.numVertices; ++i) {
         const float* p = model.vertices[i].position;
-        const glm::vec3 position(model.modelMatrix * glm::vec4(model.scale * p[0], -model.scale * p[1],
-                                                               model.scale * p[2], 1.0f));
+        const glm::vec3 position(model.modelMatrix *
+                                 glm::vec4(model.scale * p[0], -model.scale * p[1], model.scale * p[2], 1.0f));
         low = glm::min(low, position);
         high = glm::max(high, position);
     }

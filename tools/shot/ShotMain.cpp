@@ -41,14 +41,15 @@ constexpr double frameStep = 1.0 / 60.0;
 constexpr int maxSettleFrames = 600;
 
 int usage() {
-    std::fprintf(stderr, "usage: tumbleford-shot [--no-hud] [--no-shadow | --depth-map] DATADIR OUT.png|OUT.jpg "
-                         "[LEVEL [MOVES]]\n"
-                         "  LEVEL        index in levels/levels.data, from 0 (default 0)\n"
-                         "  MOVES        rolls to play first, letters L R U D\n"
-                         "  --no-hud     without the display\n"
-                         "  --no-shadow  nothing drawn into the light's depth map: no shadows\n"
-                         "  --depth-map  the light's depth map instead of the frame (1024 x 1024):\n"
-                         "               nearer to the light is darker, white where nothing was drawn\n");
+    std::fprintf(stderr,
+                 "usage: tumbleford-shot [--no-hud] [--no-shadow | --depth-map] DATADIR OUT.png|OUT.jpg "
+                 "[LEVEL [MOVES]]\n"
+                 "  LEVEL        index in levels/levels.data, from 0 (default 0)\n"
+                 "  MOVES        rolls to play first, letters L R U D\n"
+                 "  --no-hud     without the display\n"
+                 "  --no-shadow  nothing drawn into the light's depth map: no shadows\n"
+                 "  --depth-map  the light's depth map instead of the frame (1024 x 1024):\n"
+                 "               nearer to the light is darker, white where nothing was drawn\n");
     return 2;
 }
 

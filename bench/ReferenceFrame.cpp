@@ -35,7 +35,10 @@ struct Corners {
 Corners cornersOf(const char* path, float scale) {
     Md2Model model;
     Corners corners;
-    if (model.loadModelData(path, Md2HeaderDump::skip) != 0) return corners;
+    if (model.loadModelData(path, Md2HeaderDump::skip) != 0) {
+        model.release();
+        return corners;
+    }
     corners.layout = md2CornerLayout(model.corners.distinct.size());
     corners.block.resize(corners.layout.floatCount);
     buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,

@@ -34,7 +34,11 @@ GLuint uploadStatic(GLenum target, const void* data, std::size_t bytes) {
 // frame builds, so that both land on the same pixels.
 std::shared_ptr<const Md2StaticMesh> buildMesh(const char* modelPath, float scale) {
     Md2Model parsed;
-    if (parsed.loadModelData(modelPath, Md2HeaderDump::write) != 0) return nullptr;
+    if (parsed.loadModelData(modelPath, Md2HeaderDump::write) != 0) {
+        // A refused file may still have been read whole.
+        parsed.release();
+        return nullptr;
+    }
     // A file without a pose (no frames) is sound but shows nothing, as its
     // streamed draw would.
     if (parsed.vertices == nullptr || parsed.corners.order.empty()) {

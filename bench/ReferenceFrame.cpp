@@ -11,6 +11,7 @@
 #include "board/LevelList.h"
 #include "board/Square.h"
 #include "board/Token.h"
+#include "md2/Md2FileCorners.h"
 #include "md2/Md2Model.h"
 #include "platform/Glfw2.h"
 #include "resources/GlContext.h"
@@ -25,38 +26,6 @@ namespace {
 
 constexpr GLuint noAttribute = static_cast<GLuint>(-1);
 
-struct Corners {
-    std::vector<float> block;
-    std::vector<std::uint32_t> order;
-    Md2CornerLayout layout;
-};
-
-// A model file's first frame as the game's draws build it.
-Corners cornersOf(const char* path, float scale) {
-    Md2Model model;
-    Corners corners;
-    if (model.loadModelData(path, Md2HeaderDump::skip) != 0) {
-        model.release();
-        return corners;
-    }
-    corners.layout = md2CornerLayout(model.corners.distinct.size());
-    corners.block.resize(corners.layout.floatCount);
-    buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
-                    model.corners.distinct, scale, corners.block.data());
-    corners.order = model.corners.order;
-    model.release();
-    return corners;
-}
-
-GLuint upload(GLenum target, const void* data, std::size_t bytes, GLenum usage) {
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
-    glBindBuffer(target, 0);
-    return buffer;
-}
-
 GLuint attributeOf(GLuint program, const char* name) {
     const GLint location = glGetAttribLocation(program, name);
     return location < 0 ? noAttribute : static_cast<GLuint>(location);
@@ -64,25 +33,26 @@ GLuint attributeOf(GLuint program, const char* name) {
 
 }  // namespace
 
+// A model file's first frame in static buffers, drawn with one texture.
+ReferenceFrame::Mesh ReferenceFrame::staticMesh(const SceneModel& model, GLuint texture) {
+    const Md2FileCorners corners =
+        readMd2FileCorners(model.model, model.scale, Md2HeaderDump::skip).value_or(Md2FileCorners{});
+    Mesh mesh;
+    mesh.layout = corners.layout;
+    mesh.corners =
+        createFilledBuffer(GL_ARRAY_BUFFER, corners.block.data(), corners.block.size() * sizeof(float), GL_STATIC_DRAW);
+    mesh.indices = createFilledBuffer(GL_ELEMENT_ARRAY_BUFFER, corners.order.data(),
+                                      corners.order.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
+    mesh.parts.push_back({texture, false, 0, corners.order.size()});
+    return mesh;
+}
+
 ReferenceFrame::ReferenceFrame(Application& app)
     : application(app), toon(app.toonProgram), depth(app.firstPassProgram), sky(app.grass->program) {
     buildBoard();
 
-    const Corners cubeCorners = cornersOf(sceneModels::cube.model, sceneModels::cube.scale);
-    cube.layout = cubeCorners.layout;
-    cube.corners =
-        upload(GL_ARRAY_BUFFER, cubeCorners.block.data(), cubeCorners.block.size() * sizeof(float), GL_STATIC_DRAW);
-    cube.indices = upload(GL_ELEMENT_ARRAY_BUFFER, cubeCorners.order.data(),
-                          cubeCorners.order.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
-    cube.parts.push_back({application.token->modelA.texture, false, 0, cubeCorners.order.size()});
-
-    const Corners sphereCorners = cornersOf(sceneModels::worldSphere.model, sceneModels::worldSphere.scale);
-    sphere.layout = sphereCorners.layout;
-    sphere.corners =
-        upload(GL_ARRAY_BUFFER, sphereCorners.block.data(), sphereCorners.block.size() * sizeof(float), GL_STATIC_DRAW);
-    sphere.indices = upload(GL_ELEMENT_ARRAY_BUFFER, sphereCorners.order.data(),
-                            sphereCorners.order.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
-    sphere.parts.push_back({application.grass->model.texture, false, 0, sphereCorners.order.size()});
+    cube = staticMesh(sceneModels::cube, application.token->modelA.texture);
+    sphere = staticMesh(sceneModels::worldSphere, application.grass->model.texture);
 
     // The animated models of the scene, one block and one index list for all.
     std::vector<Md2Model*> models = {&application.bird->model};
@@ -102,8 +72,8 @@ ReferenceFrame::ReferenceFrame(Application& app)
         streamIndices.insert(streamIndices.end(), model->corners.order.begin(), model->corners.order.end());
     }
     glGenBuffers(1, &animatedStream.corners);
-    animatedStream.indices = upload(GL_ELEMENT_ARRAY_BUFFER, streamIndices.data(),
-                                    streamIndices.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
+    animatedStream.indices = createFilledBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices.data(),
+                                                streamIndices.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
 }
 
 ReferenceFrame::~ReferenceFrame() {
@@ -116,7 +86,9 @@ ReferenceFrame::~ReferenceFrame() {
 // Every tile's corners moved into world space by its model matrix, the
 // tiles sorted by texture so that each texture is one range.
 void ReferenceFrame::buildBoard() {
-    const Corners tile = cornersOf(sceneModels::tile.model, sceneModels::tile.scale);
+    const Md2FileCorners tile =
+        readMd2FileCorners(sceneModels::tile.model, sceneModels::tile.scale, Md2HeaderDump::skip)
+            .value_or(Md2FileCorners{});
     const std::size_t cornerCount = tile.layout.cornerCount;
     std::map<std::pair<bool, GLuint>, std::vector<const Square*>> byTexture;
     const Level& level = *application.levels->current();
@@ -154,9 +126,9 @@ void ReferenceFrame::buildBoard() {
         }
         board.parts.push_back({key.second, key.first, firstIndex, indices.size() - firstIndex});
     }
-    board.corners = upload(GL_ARRAY_BUFFER, block.data(), block.size() * sizeof(float), GL_STATIC_DRAW);
-    board.indices =
-        upload(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
+    board.corners = createFilledBuffer(GL_ARRAY_BUFFER, block.data(), block.size() * sizeof(float), GL_STATIC_DRAW);
+    board.indices = createFilledBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(std::uint32_t),
+                                       GL_STATIC_DRAW);
 }
 
 void ReferenceFrame::streamAnimated() {

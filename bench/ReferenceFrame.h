@@ -17,6 +17,7 @@
 
 class Application;
 class Md2Model;
+struct SceneModel;
 
 class ReferenceFrame {
 public:
@@ -51,6 +52,7 @@ private:
         std::size_t firstIndex;
     };
 
+    static Mesh staticMesh(const SceneModel& model, GLuint texture);
     void buildBoard();
     void streamAnimated();
     void bindMesh(const Mesh& mesh, std::size_t cornerFloatOffset, const Md2CornerLayout& layout,

@@ -107,11 +107,8 @@ void TileBatch::build(const std::vector<const Square*>& squares) {
     }
     tileCount = static_cast<GLsizei>(tiles.size());
 
-    glGenBuffers(1, &instanceBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(float)), matrices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    instanceBuffer =
+        createFilledBuffer(GL_ARRAY_BUFFER, matrices.data(), matrices.size() * sizeof(float), GL_STATIC_DRAW);
 }
 
 void TileBatch::drawOpaque() const {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "md2/Md2Drawing.h"
-#include "md2/Md2Model.h"
+#include "md2/Md2FileCorners.h"
 #include "resources/GlContext.h"
 
 namespace {
@@ -21,40 +21,17 @@ std::map<MeshKey, std::shared_ptr<const Md2StaticMesh>>& meshes() {
     return *built;
 }
 
-GLuint uploadStatic(GLenum target, const void* data, std::size_t bytes) {
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
-    glBindBuffer(target, 0);
-    return buffer;
-}
-
 // The same corners, by the same arithmetic, as a streamed draw of the first
 // frame builds, so that both land on the same pixels.
 std::shared_ptr<const Md2StaticMesh> buildMesh(const char* modelPath, float scale) {
-    Md2Model parsed;
-    if (parsed.loadModelData(modelPath, Md2HeaderDump::write) != 0) {
-        // A refused file may still have been read whole.
-        parsed.release();
-        return nullptr;
-    }
-    // A file without a pose (no frames) is sound but shows nothing, as its
-    // streamed draw would.
-    if (parsed.vertices == nullptr || parsed.corners.order.empty()) {
-        parsed.release();
-        return std::make_shared<const Md2StaticMesh>(0, 0, Md2CornerLayout{}, 0);
-    }
-    const Md2CornerLayout layout = md2CornerLayout(parsed.corners.distinct.size());
-    std::vector<float> block(layout.floatCount);
-    buildMd2Corners(parsed.vertices, parsed.texCoords, parsed.header.skinWidth, parsed.header.skinHeight,
-                    parsed.corners.distinct, scale, block.data());
-    const GLuint corners = uploadStatic(GL_ARRAY_BUFFER, block.data(), block.size() * sizeof(float));
-    const std::vector<std::uint32_t>& order = parsed.corners.order;
-    const GLuint indices = uploadStatic(GL_ELEMENT_ARRAY_BUFFER, order.data(), order.size() * sizeof(std::uint32_t));
-    const std::size_t indexCount = order.size();
-    parsed.release();
-    return std::make_shared<const Md2StaticMesh>(corners, indices, layout, indexCount);
+    const std::optional<Md2FileCorners> corners = readMd2FileCorners(modelPath, scale, Md2HeaderDump::write);
+    if (!corners) return nullptr;
+    if (corners->order.empty()) return std::make_shared<const Md2StaticMesh>(0, 0, Md2CornerLayout{}, 0);
+    const GLuint block = createFilledBuffer(GL_ARRAY_BUFFER, corners->block.data(),
+                                            corners->block.size() * sizeof(float), GL_STATIC_DRAW);
+    const GLuint indices = createFilledBuffer(GL_ELEMENT_ARRAY_BUFFER, corners->order.data(),
+                                              corners->order.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
+    return std::make_shared<const Md2StaticMesh>(block, indices, corners->layout, corners->order.size());
 }
 
 }  // namespace

@@ -171,3 +171,12 @@ GLuint streamBuffer() {
 GLuint indexStreamBuffer() {
     return indexStream;
 }
+
+GLuint createFilledBuffer(GLenum target, const void* data, std::size_t bytes, GLenum usage) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
+    glBindBuffer(target, 0);
+    return buffer;
+}

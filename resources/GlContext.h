@@ -11,6 +11,8 @@
 
 #include <GL/glew.h>
 
+#include <cstddef>
+
 #include <string>
 
 // Call once the context is current and GLEW is initialised: reads the
@@ -58,4 +60,8 @@ GLuint createDepthOnlyFramebuffer(GLuint depthTexture);
 // The buffer objects that per-draw vertex arrays and their triangle indices
 // are streamed through: two, since WebGL never lets one buffer serve both.
 GLuint streamBuffer();
+
+// A new buffer object holding bytes of data for target, used as usage says;
+// leaves target with no buffer bound.
+GLuint createFilledBuffer(GLenum target, const void* data, std::size_t bytes, GLenum usage);
 GLuint indexStreamBuffer();

@@ -60,9 +60,6 @@ for program in usr/games/tumbleford usr/libexec/tumbleford/tumbleford usr/bin/tu
     usr/bin/tumbleford-md2 usr/bin/tumbleford-assets usr/bin/tumbleford-shot usr/bin/tumbleford-modelshot; do
     [ -x "$root/$program" ] || fail "no $program"
 done
-data_files() {
-    (cd "$1" && find . -type f ! -name '*.log' ! -name .assets-stamp | sort)
-}
 data_files "$DATA" >"$work/built"
 data_files "$root/usr/share/tumbleford" >"$work/packaged"
 diff "$work/built" "$work/packaged" >&2 || fail "the packaged data folder differs from the built one"

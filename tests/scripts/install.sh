@@ -17,9 +17,6 @@ cmake --install "$BIN/.." --prefix "$prefix" >"$work/install.log" 2>&1 || { cat 
 for program in games/tumbleford bin/tumbleford-levels bin/tumbleford-md2 libexec/tumbleford/tumbleford; do
     [ -x "$prefix/$program" ] || fail "no $program"
 done
-data_files() {
-    (cd "$1" && find . -type f ! -name '*.log' ! -name .assets-stamp | sort)
-}
 data_files "$DATA" >"$work/built"
 data_files "$prefix/share/tumbleford" >"$work/installed"
 diff "$work/built" "$work/installed" >&2 || fail "the installed data folder differs from the built one"

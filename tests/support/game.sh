@@ -8,6 +8,12 @@ fail() {
     exit 1
 }
 
+# The files of data folder $1 that a build makes, sorted: the header dumps
+# every model load writes and the build's stamp left out.
+data_files() {
+    (cd "$1" && find . -type f ! -name '*.log' ! -name .assets-stamp | sort)
+}
+
 # Starts the game in the background with its output in $1; sets GAME_PID.
 start_game() {
     (cd "$DATA" && exec "$BIN/tumbleford") >"$1" 2>&1 &

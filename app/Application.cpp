@@ -338,7 +338,7 @@ void Application::drawMainPassEconomically() {
 
     glUseProgram(grass->program);
     camera->uploadUniforms(grass->program);
-    grass->render();
+    grass->renderInView(camera->projection * camera->view);
 
     glUseProgram(toonProgram);
     setBlending(blending);

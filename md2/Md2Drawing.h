@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "md2/Md2TriangleRuns.h"
+
 // Where a program takes a model's uniforms and vertex inputs; -1 where it
 // has none. A linked program's locations never change, so each program is
 // asked once.
@@ -37,4 +39,8 @@ struct Md2CornerInput {
 // location -1; that input is skipped instead of raising an OpenGL error on
 // every draw.
 void drawMd2Corners(GLuint cornerBuffer, GLuint indexBuffer, std::size_t indexCount,
+                    std::initializer_list<Md2CornerInput> inputs);
+// The same for the indices in ranges[0, rangeCount) only, in one call where
+// the context has one for several ranges.
+void drawMd2Corners(GLuint cornerBuffer, GLuint indexBuffer, const Md2IndexRange* ranges, std::size_t rangeCount,
                     std::initializer_list<Md2CornerInput> inputs);

@@ -11,8 +11,10 @@
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "md2/Md2Corners.h"
+#include "md2/Md2TriangleRuns.h"
 
 class Md2StaticMesh {
 public:
@@ -21,13 +23,19 @@ public:
     // or is not a sound MD2 file; a later call tries again.
     static std::shared_ptr<const Md2StaticMesh> shared(const char* modelPath, float scale);
 
-    Md2StaticMesh(GLuint corners, GLuint elements, Md2CornerLayout layout, std::size_t elementCount);
+    Md2StaticMesh(GLuint corners, GLuint elements, Md2CornerLayout layout, std::size_t elementCount,
+                  Md2TriangleRuns runs);
     Md2StaticMesh(const Md2StaticMesh&) = delete;
     Md2StaticMesh& operator=(const Md2StaticMesh&) = delete;
 
     // The same inputs and uniforms as Md2Model's draws; program must be current.
     void draw(GLuint program, GLuint texture, const glm::mat4& modelMatrix) const;
     void drawDepth(GLuint program, const glm::mat4& modelMatrix) const;
+    // draw, of the triangles that can reach a pixel when the world goes to
+    // clip space by clipFromWorld. visible is scratch the caller keeps, so
+    // that a frame allocates nothing.
+    void drawInView(GLuint program, GLuint texture, const glm::mat4& modelMatrix, const glm::mat4& clipFromWorld,
+                    std::vector<Md2IndexRange>& visible) const;
 
     const Md2CornerLayout& layout() const { return cornerLayout; }
     GLuint vertexBuffer() const { return cornerBuffer; }
@@ -35,8 +43,12 @@ public:
     std::size_t indices() const { return indexCount; }
 
 private:
+    void drawRanges(GLuint program, GLuint texture, const glm::mat4& modelMatrix, const Md2IndexRange* ranges,
+                    std::size_t rangeCount) const;
+
     GLuint cornerBuffer;
     GLuint indexBuffer;
     Md2CornerLayout cornerLayout;
     std::size_t indexCount;
+    Md2TriangleRuns triangleRuns;
 };

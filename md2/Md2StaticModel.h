@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "md2/Md2StaticMesh.h"
 
@@ -23,6 +24,9 @@ public:
     // "toon_shader" for draw, "first_pass" for drawDepth.
     void draw(GLuint program) const;
     void drawDepth(GLuint program) const;
+    // draw, leaving out what cannot reach a pixel under clipFromWorld
+    // (Md2StaticMesh::drawInView).
+    void drawInView(GLuint program, const glm::mat4& clipFromWorld, std::vector<Md2IndexRange>& visible) const;
 
     void setModelMatrix(glm::mat4 m) { modelMatrix = m; }
     void rotate(float angle, glm::vec3 axis);

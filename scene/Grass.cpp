@@ -36,3 +36,7 @@ void Grass::update(double) {
 void Grass::render() {
     model.draw(program);
 }
+
+void Grass::renderInView(const glm::mat4& clipFromWorld) {
+    model.drawInView(program, clipFromWorld, visibleRanges);
+}

@@ -7,6 +7,9 @@
 
 #include <GL/glew.h>
 
+#include <glm/glm.hpp>
+#include <vector>
+
 #include "md2/Md2StaticModel.h"
 #include "scene/GameObject.h"
 
@@ -19,9 +22,15 @@ public:
 
     void update(double dt) override;
     void render() override;
+    // render, leaving out the parts of the sphere outside the view that
+    // clipFromWorld (projection × view) gives.
+    void renderInView(const glm::mat4& clipFromWorld);
 
     Md2StaticModel model;
     GLuint program = 0;
     // Built here, so deleted here; 0 when the toon program stands in.
     GLuint ownProgram = 0;
+
+private:
+    std::vector<Md2IndexRange> visibleRanges;
 };

@@ -157,4 +157,32 @@ TEST(EconomicalFrame, DrawsThePicturesOfTheFirstDesign) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The backdrop leaves out the parts of the world sphere outside the view;
+// turned every way a drag allows, on boards framed differently, what it
+// leaves out never reaches a pixel.
+TEST(EconomicalFrame, LeavesOutOnlyWhatTheViewCannotShow) {
+    Application& application = testApplication();
+    Token* token = application.token;
+    Camera* camera = application.camera;
+    const std::size_t boards = application.levels->levels.size();
+    for (std::size_t board : {std::size_t{0}, boards / 2, boards - 1}) {
+        token->enterBoard(board);
+        settle(application);
+        camera->turnWithMouse(0, 0, false);
+        for (int drag : {-Camera::maxYaw, Camera::maxYaw / 2, Camera::maxYaw / 2, Camera::maxYaw}) {
+            camera->turnWithMouse(drag, 0, true);
+            camera->turnWithMouse(0, 0, false);
+            const std::string name = "board " + std::to_string(board) + ", yaw " + std::to_string(camera->yaw);
+            const std::vector<unsigned char> designed = drawPicture(application, false, false);
+            const std::vector<unsigned char> economical = drawPicture(application, true, false);
+            EXPECT_EQ(differingPixels(designed, economical).size(), 0u) << name;
+        }
+    }
+    blending = true;
+    glEnable(GL_BLEND);
+    token->enterBoard(0);
+    settle(application);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 }  // namespace

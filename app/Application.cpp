@@ -270,6 +270,13 @@ void Application::uploadLightView(GLuint program) const {
 }
 
 void Application::drawFrame() {
+    // Nothing animates while the frame is drawn, so both passes draw the
+    // animated models from one upload of their poses.
+    animatedPoses.begin();
+    animatedPoses.add(bird->model);
+    levels->current()->addAnimatedModels(animatedPoses);
+    animatedPoses.upload();
+
     const glm::mat4 shadowTextureMatrix = renderShadowPass();
 
     // Main pass: relies on the shadow pass for the shadow map, the window's
@@ -316,6 +323,7 @@ void Application::drawFrame() {
     // Overlay: relies on the window's framebuffer being bound; sets its own
     // state and leaves the depth test and culling on, blending as F9 says.
     hudOverlay.draw(session->hud, blending, wireframe);
+    animatedPoses.end();
 }
 
 void Application::setBlending(bool on) {

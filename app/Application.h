@@ -18,6 +18,7 @@
 
 #include "audio/SoundPlayer.h"
 #include "hud/HudOverlay.h"
+#include "md2/Md2FrameStream.h"
 #include "md2/Md2Model.h"
 #include "scene/ViewGeometry.h"
 
@@ -82,6 +83,9 @@ public:
     std::string progressPath;
     GameSession* session = nullptr;
     HudOverlay hudOverlay;
+    // The poses of the bird and the board's animated models, uploaded once a
+    // frame for both passes.
+    Md2FrameStream animatedPoses;
     // Set before init(): the game plays sound, the tools and the GL tests do
     // not. Muted from the start when soundStartsMuted.
     bool withSound = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Square.h"
+#include "md2/Md2FrameStream.h"
 
 namespace {
 
@@ -80,6 +81,12 @@ void Level::renderSeeThrough() {
     glUseProgram(TileBatch::programs().toon);
     batch.drawSeeThrough();
     glUseProgram(squares.front()->program);
+}
+
+void Level::addAnimatedModels(Md2FrameStream& frameStream) const {
+    for (const std::unique_ptr<Square>& square : squares) {
+        if (const Md2Model* model = square->animatedModel()) frameStream.add(*model);
+    }
 }
 
 void Level::renderDepth(GLuint depthProgram) {

@@ -16,6 +16,7 @@
 #include "board/GridCell.h"
 #include "board/TileBatch.h"
 
+class Md2FrameStream;
 class Square;
 
 class Level {
@@ -48,6 +49,8 @@ public:
     void renderSeeThrough();
     // Like renderOpaque; depthProgram is current when it returns.
     void renderDepth(GLuint depthProgram);
+    // Adds the models that animate on this board to the frame's stream.
+    void addAnimatedModels(Md2FrameStream& frameStream) const;
 
 private:
     // The batch, built again on the first draw after a square changed.

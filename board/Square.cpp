@@ -68,11 +68,15 @@ void Square::renderSeeThrough() {
 }
 
 void Square::renderExtra() {
-    if (type != SquareType::Empty && hasExtraModel()) extraModel.draw(program);
+    if (animatedModel() != nullptr) extraModel.draw(program);
 }
 
 void Square::renderExtraDepth(GLuint depthProgram) {
-    if (type != SquareType::Empty && hasExtraModel()) extraModel.drawDepth(depthProgram);
+    if (animatedModel() != nullptr) extraModel.drawDepth(depthProgram);
+}
+
+const Md2Model* Square::animatedModel() const {
+    return type != SquareType::Empty && hasExtraModel() ? &extraModel : nullptr;
 }
 
 bool Square::drawsTile() const {

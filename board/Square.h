@@ -34,6 +34,8 @@ public:
     void renderExtraDepth(GLuint depthProgram);
     // Whether the passes draw a tile here.
     bool drawsTile() const;
+    // The extra model when the square shows one (it animates); else nullptr.
+    const Md2Model* animatedModel() const;
 
     int gridX;
     int gridZ;

@@ -1,6 +1,7 @@
 // The parts of Md2Model that talk to OpenGL: the texture of a load and the
 // two draws. An animated pose changes every frame, so its per-corner arrays
-// are streamed through the context's one stream buffer.
+// are streamed: once a frame for both passes when the model is in the
+// frame's stream, otherwise through the context's stream buffer per draw.
 
 #include <GL/glew.h>
 
@@ -10,6 +11,7 @@
 
 #include "md2/Md2Corners.h"
 #include "md2/Md2Drawing.h"
+#include "md2/Md2FrameStream.h"
 #include "md2/Md2Model.h"
 #include "resources/GlContext.h"
 #include "resources/ResourceManager.h"
@@ -27,19 +29,46 @@ float* cornerScratch(std::size_t floatCount) {
     return scratch.data();
 }
 
-// A new store every draw (orphaning): the driver need not wait for an
-// earlier draw still reading the previous one.
-void streamInto(GLenum target, GLuint buffer, const void* data, std::size_t bytes) {
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
-    glBindBuffer(target, 0);
-}
+enum class Md2CornerArrays { positions, all };
 
-// The pose's corners (the first floatCount floats of block) and the
-// triangles' indices into them, streamed for one draw.
-void streamCorners(const float* block, std::size_t floatCount, const std::vector<std::uint32_t>& order) {
-    streamInto(GL_ARRAY_BUFFER, streamBuffer(), block, floatCount * sizeof(float));
-    streamInto(GL_ELEMENT_ARRAY_BUFFER, indexStreamBuffer(), order.data(), order.size() * sizeof(std::uint32_t));
+// Where a draw finds a model's corners (laid out by layout from firstFloat
+// on) and its indices.
+struct Md2StreamedCorners {
+    GLuint cornerBuffer;
+    GLuint indexBuffer;
+    std::size_t firstFloat;
+    Md2CornerLayout layout;
+    Md2IndexRange indices;
+};
+
+// The frame's upload when the model is in it; otherwise the arrays the draw
+// needs, built and streamed for this draw alone.
+Md2StreamedCorners streamedCorners(const Md2Model& model, Md2CornerArrays arrays) {
+    if (const Md2FrameStream::Placement* placed = Md2FrameStream::placementOf(model)) {
+        return {Md2FrameStream::cornerBuffer(), Md2FrameStream::indexBuffer(), placed->firstFloat, placed->layout,
+                placed->indices};
+    }
+    const std::size_t cornerCount = model.corners.distinct.size();
+    Md2CornerLayout layout;
+    if (arrays == Md2CornerArrays::all) {
+        layout = md2CornerLayout(cornerCount);
+    } else {
+        // The positions alone, which come first in the whole block too.
+        layout.cornerCount = cornerCount;
+        layout.floatCount = cornerCount * md2PositionComponents;
+    }
+    float* block = cornerScratch(layout.floatCount);
+    if (arrays == Md2CornerArrays::all) {
+        buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
+                        model.corners.distinct, model.scale, block);
+    } else {
+        buildMd2CornerPositions(model.vertices, model.corners.distinct, model.scale, block);
+    }
+    const std::vector<std::uint32_t>& order = model.corners.order;
+    fillBuffer(GL_ARRAY_BUFFER, streamBuffer(), block, layout.floatCount * sizeof(float), GL_STREAM_DRAW);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indexStreamBuffer(), order.data(), order.size() * sizeof(std::uint32_t),
+               GL_STREAM_DRAW);
+    return {streamBuffer(), indexStreamBuffer(), 0, layout, {0, order.size()}};
 }
 
 }  // namespace
@@ -66,14 +95,11 @@ void Md2Model::draw(GLuint program) {
     glUniform1i(inputs.colorTexture, 0);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
 
-    const Md2CornerLayout layout = md2CornerLayout(corners.distinct.size());
-    float* block = cornerScratch(layout.floatCount);
-    buildMd2Corners(vertices, texCoords, header.skinWidth, header.skinHeight, corners.distinct, scale, block);
-    streamCorners(block, layout.floatCount, corners.order);
-    drawMd2Corners(streamBuffer(), indexStreamBuffer(), corners.order.size(),
-                   {{inputs.vertex, md2PositionComponents, layout.positionsOffset},
-                    {inputs.normal, md2NormalComponents, layout.normalsOffset},
-                    {inputs.texture, md2TexCoordComponents, layout.texCoordsOffset}});
+    const Md2StreamedCorners streamed = streamedCorners(*this, Md2CornerArrays::all);
+    drawMd2Corners(streamed.cornerBuffer, streamed.indexBuffer, &streamed.indices, 1,
+                   {{inputs.vertex, md2PositionComponents, streamed.firstFloat + streamed.layout.positionsOffset},
+                    {inputs.normal, md2NormalComponents, streamed.firstFloat + streamed.layout.normalsOffset},
+                    {inputs.texture, md2TexCoordComponents, streamed.firstFloat + streamed.layout.texCoordsOffset}});
 }
 
 void Md2Model::drawDepth(GLuint program) {
@@ -81,10 +107,7 @@ void Md2Model::drawDepth(GLuint program) {
 
     const Md2ProgramInputs& inputs = md2ProgramInputs(program);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
-    const std::size_t floatCount = corners.distinct.size() * md2PositionComponents;
-    float* positions = cornerScratch(floatCount);
-    buildMd2CornerPositions(vertices, corners.distinct, scale, positions);
-    streamCorners(positions, floatCount, corners.order);
-    drawMd2Corners(streamBuffer(), indexStreamBuffer(), corners.order.size(),
-                   {{inputs.vertex, md2PositionComponents, 0}});
+    const Md2StreamedCorners streamed = streamedCorners(*this, Md2CornerArrays::positions);
+    drawMd2Corners(streamed.cornerBuffer, streamed.indexBuffer, &streamed.indices, 1,
+                   {{inputs.vertex, md2PositionComponents, streamed.firstFloat + streamed.layout.positionsOffset}});
 }

@@ -67,8 +67,8 @@ void Md2StaticMesh::draw(GLuint program, GLuint texture, const glm::mat4& modelM
 }
 
 void Md2StaticMesh::drawInView(GLuint program, GLuint texture, const glm::mat4& modelMatrix,
-                               const glm::mat4& clipFromWorld, std::vector<Md2IndexRange>& visible) const {
-    triangleRuns.visibleRanges(clipFromWorld * modelMatrix, visible);
+                               const glm::mat4& clipFromWorld, Md2ViewRanges& view) const {
+    const std::vector<Md2IndexRange>& visible = triangleRuns.visibleRanges(clipFromWorld * modelMatrix, view);
     drawRanges(program, texture, modelMatrix, visible.data(), visible.size());
 }
 

@@ -32,10 +32,11 @@ public:
     void draw(GLuint program, GLuint texture, const glm::mat4& modelMatrix) const;
     void drawDepth(GLuint program, const glm::mat4& modelMatrix) const;
     // draw, of the triangles that can reach a pixel when the world goes to
-    // clip space by clipFromWorld. visible is scratch the caller keeps, so
-    // that a frame allocates nothing.
+    // clip space by clipFromWorld. view is what the caller keeps of this
+    // mesh's last view, so that an unchanged view costs nothing and a frame
+    // allocates nothing.
     void drawInView(GLuint program, GLuint texture, const glm::mat4& modelMatrix, const glm::mat4& clipFromWorld,
-                    std::vector<Md2IndexRange>& visible) const;
+                    Md2ViewRanges& view) const;
 
     const Md2CornerLayout& layout() const { return cornerLayout; }
     GLuint vertexBuffer() const { return cornerBuffer; }

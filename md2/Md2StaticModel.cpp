@@ -17,9 +17,8 @@ void Md2StaticModel::draw(GLuint program) const {
     if (mesh) mesh->draw(program, texture, modelMatrix);
 }
 
-void Md2StaticModel::drawInView(GLuint program, const glm::mat4& clipFromWorld,
-                                std::vector<Md2IndexRange>& visible) const {
-    if (mesh) mesh->drawInView(program, texture, modelMatrix, clipFromWorld, visible);
+void Md2StaticModel::drawInView(GLuint program, const glm::mat4& clipFromWorld, Md2ViewRanges& view) const {
+    if (mesh) mesh->drawInView(program, texture, modelMatrix, clipFromWorld, view);
 }
 
 void Md2StaticModel::drawDepth(GLuint program) const {

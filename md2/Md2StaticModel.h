@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
-#include <vector>
 
 #include "md2/Md2StaticMesh.h"
 
@@ -26,7 +25,7 @@ public:
     void drawDepth(GLuint program) const;
     // draw, leaving out what cannot reach a pixel under clipFromWorld
     // (Md2StaticMesh::drawInView).
-    void drawInView(GLuint program, const glm::mat4& clipFromWorld, std::vector<Md2IndexRange>& visible) const;
+    void drawInView(GLuint program, const glm::mat4& clipFromWorld, Md2ViewRanges& view) const;
 
     void setModelMatrix(glm::mat4 m) { modelMatrix = m; }
     void rotate(float angle, glm::vec3 axis);

@@ -71,3 +71,13 @@ void Md2TriangleRuns::visibleRanges(const glm::mat4& clipFromModel, std::vector<
         }
     }
 }
+
+const std::vector<Md2IndexRange>& Md2TriangleRuns::visibleRanges(const glm::mat4& clipFromModel,
+                                                                 Md2ViewRanges& view) const {
+    if (!view.known || view.clipFromModel != clipFromModel) {
+        visibleRanges(clipFromModel, view.ranges);
+        view.clipFromModel = clipFromModel;
+        view.known = true;
+    }
+    return view.ranges;
+}

@@ -18,6 +18,15 @@ struct Md2IndexRange {
     std::size_t count;
 };
 
+// The ranges one mesh draws in one view, kept while the view stays the same,
+// as it does in most frames: the camera moves only while the block rolls or
+// the player drags.
+struct Md2ViewRanges {
+    glm::mat4 clipFromModel{0.0f};
+    bool known = false;
+    std::vector<Md2IndexRange> ranges;
+};
+
 class Md2TriangleRuns {
 public:
     Md2TriangleRuns() = default;
@@ -29,6 +38,9 @@ public:
     // clipFromModel: the runs not wholly outside the view, in mesh order,
     // neighbours merged into one range. Fills ranges, reusing its storage.
     void visibleRanges(const glm::mat4& clipFromModel, std::vector<Md2IndexRange>& ranges) const;
+    // The same, worked out again only when clipFromModel differs from the
+    // one view remembers (which must have been kept for this mesh).
+    const std::vector<Md2IndexRange>& visibleRanges(const glm::mat4& clipFromModel, Md2ViewRanges& view) const;
 
     std::size_t runCount() const { return runs.size(); }
 

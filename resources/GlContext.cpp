@@ -172,11 +172,15 @@ GLuint indexStreamBuffer() {
     return indexStream;
 }
 
-GLuint createFilledBuffer(GLenum target, const void* data, std::size_t bytes, GLenum usage) {
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
+void fillBuffer(GLenum target, GLuint buffer, const void* data, std::size_t bytes, GLenum usage) {
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
     glBindBuffer(target, 0);
+}
+
+GLuint createFilledBuffer(GLenum target, const void* data, std::size_t bytes, GLenum usage) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    fillBuffer(target, buffer, data, bytes, usage);
     return buffer;
 }

@@ -61,7 +61,11 @@ GLuint createDepthOnlyFramebuffer(GLuint depthTexture);
 // are streamed through: two, since WebGL never lets one buffer serve both.
 GLuint streamBuffer();
 
-// A new buffer object holding bytes of data for target, used as usage says;
-// leaves target with no buffer bound.
-GLuint createFilledBuffer(GLenum target, const void* data, std::size_t bytes, GLenum usage);
 GLuint indexStreamBuffer();
+
+// A new store of bytes of data for buffer, used as usage says; leaves target
+// with no buffer bound. Streamed data takes a new store each time
+// (orphaning): the driver need not wait for draws still reading the old one.
+void fillBuffer(GLenum target, GLuint buffer, const void* data, std::size_t bytes, GLenum usage);
+// A new buffer object, filled so.
+GLuint createFilledBuffer(GLenum target, const void* data, std::size_t bytes, GLenum usage);

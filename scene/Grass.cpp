@@ -38,5 +38,5 @@ void Grass::render() {
 }
 
 void Grass::renderInView(const glm::mat4& clipFromWorld) {
-    model.drawInView(program, clipFromWorld, visibleRanges);
+    model.drawInView(program, clipFromWorld, lastView);
 }

@@ -8,7 +8,6 @@
 #include <GL/glew.h>
 
 #include <glm/glm.hpp>
-#include <vector>
 
 #include "md2/Md2StaticModel.h"
 #include "scene/GameObject.h"
@@ -32,5 +31,5 @@ public:
     GLuint ownProgram = 0;
 
 private:
-    std::vector<Md2IndexRange> visibleRanges;
+    Md2ViewRanges lastView;
 };

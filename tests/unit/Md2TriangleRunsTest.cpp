@@ -171,4 +171,29 @@ TEST(Md2TriangleRuns, EdgeCases) {
     EXPECT_TRUE(ranges.empty());
 }
 
+bool sameRanges(const std::vector<Md2IndexRange>& a, const std::vector<Md2IndexRange>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].first != b[i].first || a[i].count != b[i].count) return false;
+    }
+    return true;
+}
+
+// A kept view answers as a fresh one would, through any sequence of views,
+// and a view not yet known is worked out whatever its ranges hold.
+TEST(Md2TriangleRuns, KeptViewAnswersAsAFreshOne) {
+    const SphereMesh mesh = sphere(glm::vec3(0.0f), 500.0f, 32, 16);
+    const Md2TriangleRuns runs(mesh.positions.data(), mesh.order, 8);
+    const glm::mat4 projection = glm::perspective(glm::radians(45.0f), 4.0f / 3.0f, 1.0f, 1000.0f);
+    Md2ViewRanges kept;
+    kept.ranges = {{0, 3}};
+    for (float yaw : {0.0f, 0.0f, 90.0f, 90.0f, 0.0f, 200.0f}) {
+        const glm::mat4 clipFromModel =
+            projection * glm::rotate(glm::mat4(1.0f), glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f));
+        std::vector<Md2IndexRange> fresh;
+        runs.visibleRanges(clipFromModel, fresh);
+        EXPECT_TRUE(sameRanges(runs.visibleRanges(clipFromModel, kept), fresh)) << "yaw " << yaw;
+    }
+}
+
 }  // namespace

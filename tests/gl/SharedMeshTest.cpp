@@ -1,6 +1,8 @@
 // Models that never animate draw one shared mesh from a static buffer: it
 // must hold what a streamed draw of the same file builds, land on the same
-// pixels, and stay as it was however often it is drawn.
+// pixels, and stay as it was however often it is drawn. Animated models
+// draw both passes of a frame from one upload of their poses, which must
+// land where each draw's own upload does.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "board/TileBatch.h"
 #include "board/Token.h"
 #include "md2/Md2Corners.h"
+#include "md2/Md2FrameStream.h"
 #include "md2/Md2HeaderLog.h"
 #include "md2/Md2Model.h"
 #include "md2/Md2StaticModel.h"
@@ -166,6 +169,71 @@ TEST(SharedMesh, LandsOnThePixelsOfTheStreamedDraw) {
         EXPECT_GT(differingBytes(pictures[0][0], cleared), 10000u) << c.model << ": hardly drawn";
         streamed.release();
     }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUseProgram(0);
+    application.camera->view = gameView;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The bird, the flag and the change marker, each halfway between two of
+// its frames, drawn with their own upload and from a frame's stream (behind
+// another model, so that none starts at the stream's beginning): the colour
+// and depth of every pixel must agree, in both passes.
+TEST(SharedMesh, FrameStreamLandsOnThePixelsOfEachDrawsOwnUpload) {
+    Application& application = testApplication();
+    const SceneModel* animated[] = {&sceneModels::bird, &sceneModels::flag, &sceneModels::changeMarker};
+    Md2Model models[3];
+    const glm::vec3 inView[] = {{4.0f, 2.0f, 4.0f}, {8.0f, 0.0f, 2.0f}, {0.0f, 1.0f, 6.0f}};
+    for (int i = 0; i < 3; ++i) {
+        const SceneModel& model = *animated[i];
+        ASSERT_EQ(models[i].load(model.model, model.texture, model.axis, model.angle, inView[i], model.scale), 0)
+            << model.model;
+        ASSERT_GE(models[i].header.numFrames, 2) << model.model;
+        models[i].interpolate(0.5f, 1, 0);
+    }
+    Md2Model posed;  // added, but never drawn; one without a pose adds nothing
+    const GLuint toon = ResourceManager::instance().program("toon_shader");
+    const GLuint depth = ResourceManager::instance().program("first_pass");
+    glViewport(0, 0, Application::windowWidth, Application::windowHeight);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const glm::mat4 gameView = application.camera->view;
+    application.camera->view = viewGeometry::startView();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const std::vector<unsigned char> cleared = readColourAndDepth();
+    Md2FrameStream frame;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<unsigned char> pictures[2][2];
+        for (int pass = 0; pass < 2; ++pass) {
+            const GLuint program = pass == 0 ? toon : depth;
+            const GLboolean writeColour = pass == 0 ? GL_TRUE : GL_FALSE;
+            glColorMask(writeColour, writeColour, writeColour, writeColour);
+            glUseProgram(program);
+            application.camera->uploadUniforms(program);
+            for (int way = 0; way < 2; ++way) {
+                if (way == 1) {
+                    frame.begin();
+                    frame.add(posed);
+                    frame.add(models[(i + 1) % 3]);
+                    frame.add(models[i]);
+                    frame.upload();
+                    ASSERT_NE(Md2FrameStream::placementOf(models[i]), nullptr);
+                    EXPECT_GT(Md2FrameStream::placementOf(models[i])->firstFloat, 0u);
+                    EXPECT_EQ(Md2FrameStream::placementOf(posed), nullptr);
+                    EXPECT_EQ(Md2FrameStream::placementOf(models[(i + 2) % 3]), nullptr);
+                }
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                pass == 0 ? models[i].draw(program) : models[i].drawDepth(program);
+                pictures[pass][way] = readColourAndDepth();
+                frame.end();
+                EXPECT_EQ(Md2FrameStream::placementOf(models[i]), nullptr) << "after the frame";
+            }
+            EXPECT_EQ(differingBytes(pictures[pass][0], pictures[pass][1]), 0u)
+                << animated[i]->model << (pass == 0 ? " main pass" : " depth pass");
+        }
+        EXPECT_GT(differingBytes(pictures[0][0], cleared), 1000u) << animated[i]->model << ": hardly drawn";
+    }
+    for (Md2Model& model : models) model.release();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUseProgram(0);
     application.camera->view = gameView;

@@ -1,6 +1,14 @@
 #include "md2/Md2Corners.h"
 
+#include <cstddef>
+#include <cstring>
 #include <unordered_map>
+
+#include "md2/Md2Float4.h"
+
+// The positions are read four floats at a time: the fourth, the normal's
+// first, lies inside the vertex.
+static_assert(offsetof(Md2Vertex, position) == 0 && sizeof(Md2Vertex) >= 4 * sizeof(float));
 
 Md2CornerIndex indexMd2Corners(const Md2Triangle* triangles, std::int32_t numTriangles) {
     Md2CornerIndex index;
@@ -33,12 +41,13 @@ Md2CornerLayout md2CornerLayout(std::size_t cornerCount) {
 
 void buildMd2CornerPositions(const Md2Vertex* pose, const std::vector<Md2CornerKey>& corners, float scale,
                              float* positions) {
+    // Per lane: (scale × x, -scale × y, scale × z); the fourth lane, read
+    // from the normal that follows the position, becomes the 1.
+    const Md2Float4 factor{scale, -scale, scale, 0.0f};
     for (const Md2CornerKey& corner : corners) {
-        const float* p = pose[corner.vertex].position;
-        positions[0] = scale * p[0];
-        positions[1] = -scale * p[1];
-        positions[2] = scale * p[2];
-        positions[3] = 1.0f;
+        Md2Float4 position = factor * md2LoadFloats(&pose[corner.vertex]);
+        position[3] = 1.0f;
+        std::memcpy(positions, &position, sizeof position);
         positions += md2PositionComponents;
     }
 }

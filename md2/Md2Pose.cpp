@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "md2/Md2Float4.h"
 #include "md2/Md2Normals.h"
 
 namespace {
@@ -29,14 +30,20 @@ void decodeMd2Frame(const Md2Frame& frame, std::int32_t numVertices, Md2Vertex* 
 
 void blendMd2Frames(const Md2Frame& from, const Md2Frame& to, float fraction, std::int32_t numVertices,
                     Md2Vertex* pose) {
+    // Per lane, as per axis before: keep × (x × scale + translate) +
+    // fraction × (the same of the next frame). The fourth lane decodes the
+    // normal index times 0, which is dropped.
     const float keep = 1.0f - fraction;
+    const Md2Float4 fromScale{from.scale[0], from.scale[1], from.scale[2], 0.0f};
+    const Md2Float4 fromTranslate{from.translate[0], from.translate[1], from.translate[2], 0.0f};
+    const Md2Float4 toScale{to.scale[0], to.scale[1], to.scale[2], 0.0f};
+    const Md2Float4 toTranslate{to.translate[0], to.translate[1], to.translate[2], 0.0f};
     for (std::int32_t j = 0; j < numVertices; ++j) {
-        const Md2PackedVertex& a = from.vertices[j];
-        const Md2PackedVertex& b = to.vertices[j];
+        const Md2Float4 a = md2BytesToFloats(&from.vertices[j]) * fromScale + fromTranslate;
+        const Md2Float4 b = md2BytesToFloats(&to.vertices[j]) * toScale + toTranslate;
+        const Md2Float4 blended = keep * a + fraction * b;
         Md2Vertex& vertex = pose[j];
-        vertex.position[0] = keep * decoded(from, 0, a.x) + fraction * decoded(to, 0, b.x);
-        vertex.position[1] = keep * decoded(from, 1, a.y) + fraction * decoded(to, 1, b.y);
-        vertex.position[2] = keep * decoded(from, 2, a.z) + fraction * decoded(to, 2, b.z);
-        copyNormal(b.normalIndex, vertex.normal);
+        std::memcpy(vertex.position, &blended, sizeof vertex.position);
+        copyNormal(to.vertices[j].normalIndex, vertex.normal);
     }
 }

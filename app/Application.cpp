@@ -17,6 +17,7 @@
 #include "resources/Console.h"
 #include "resources/GlContext.h"
 #include "resources/ResourceManager.h"
+#include "resources/ToonProgramLocations.h"
 #include "resources/ToonShaderContract.h"
 #include "scene/Bird.h"
 #include "scene/Camera.h"
@@ -263,10 +264,15 @@ glm::mat4 Application::renderShadowPass() {
 }
 
 void Application::uploadLightView(GLuint program) const {
-    glUniformMatrix4fv(glGetUniformLocation(program, toonShader::perspectiveMatrix), 1, GL_FALSE,
-                       glm::value_ptr(camera->lightProjection));
-    glUniformMatrix4fv(glGetUniformLocation(program, toonShader::viewMatrix), 1, GL_FALSE,
-                       glm::value_ptr(camera->lightView));
+    const ToonProgramLocations at = toonProgramLocations(program);
+    glUniformMatrix4fv(at.perspective, 1, GL_FALSE, glm::value_ptr(camera->lightProjection));
+    glUniformMatrix4fv(at.view, 1, GL_FALSE, glm::value_ptr(camera->lightView));
+}
+
+void Application::uploadShadowMap(GLuint program, const glm::mat4& shadowTextureMatrix) const {
+    const ToonProgramLocations at = toonProgramLocations(program);
+    glUniform1i(at.shadowMap, toonShader::shadowTextureUnit);
+    glUniformMatrix4fv(at.shadowTextureMatrix, 1, GL_FALSE, glm::value_ptr(shadowTextureMatrix));
 }
 
 void Application::drawFrame() {
@@ -295,19 +301,14 @@ void Application::drawFrame() {
     glActiveTexture(GL_TEXTURE0 + toonShader::shadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     checkGlError("render2");
-    glUniform1i(glGetUniformLocation(toonProgram, toonShader::shadowMap), toonShader::shadowTextureUnit);
-    glUniformMatrix4fv(glGetUniformLocation(toonProgram, toonShader::shadowTextureMatrix), 1, GL_FALSE,
-                       glm::value_ptr(shadowTextureMatrix));
+    uploadShadowMap(toonProgram, shadowTextureMatrix);
     glActiveTexture(GL_TEXTURE0);
     checkGlError("render3");
 
     camera->render();
     if (TileBatch::programs().toon != 0) {
         glUseProgram(TileBatch::programs().toon);
-        glUniform1i(glGetUniformLocation(TileBatch::programs().toon, toonShader::shadowMap),
-                    toonShader::shadowTextureUnit);
-        glUniformMatrix4fv(glGetUniformLocation(TileBatch::programs().toon, toonShader::shadowTextureMatrix), 1,
-                           GL_FALSE, glm::value_ptr(shadowTextureMatrix));
+        uploadShadowMap(TileBatch::programs().toon, shadowTextureMatrix);
         camera->uploadUniforms(TileBatch::programs().toon);
         glUseProgram(toonProgram);
     }

@@ -59,6 +59,9 @@ public:
     glm::mat4 renderShadowPass();
     // The light's projection and view into program, which must be current.
     void uploadLightView(GLuint program) const;
+    // The shadow map's unit and the matrix into it, into program, which must
+    // be current.
+    void uploadShadowMap(GLuint program, const glm::mat4& shadowTextureMatrix) const;
 
     GLuint shadowFramebuffer = 0;
     GLuint shadowTexture = 0;

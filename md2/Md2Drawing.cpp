@@ -3,41 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "resources/ToonShaderContract.h"
-
-namespace {
-
-// The few programs that draw models live until the end, but for the ones
-// whose owners delete them (forgetMd2ProgramInputs).
-std::vector<Md2ProgramInputs>& knownPrograms() {
-    static std::vector<Md2ProgramInputs> known;
-    return known;
-}
-
-}  // namespace
-
-const Md2ProgramInputs& md2ProgramInputs(GLuint program) {
-    for (const Md2ProgramInputs& inputs : knownPrograms()) {
-        if (inputs.program == program) return inputs;
-    }
-    knownPrograms().push_back({program, glGetUniformLocation(program, toonShader::modelMatrix),
-                               glGetUniformLocation(program, toonShader::colorTexture),
-                               glGetAttribLocation(program, toonShader::vertexInput),
-                               glGetAttribLocation(program, toonShader::normalInput),
-                               glGetAttribLocation(program, toonShader::texCoordInput)});
-    return knownPrograms().back();
-}
-
-void forgetMd2ProgramInputs(GLuint program) {
-    std::vector<Md2ProgramInputs>& known = knownPrograms();
-    for (auto it = known.begin(); it != known.end(); ++it) {
-        if (it->program == program) {
-            known.erase(it);
-            return;
-        }
-    }
-}
-
 namespace {
 
 void bindCornerInputs(GLuint cornerBuffer, GLuint indexBuffer, std::initializer_list<Md2CornerInput> inputs) {

@@ -1,7 +1,7 @@
 #pragma once
-// What every MD2 draw shares, streamed or static: where a program takes a
-// model's uniforms and vertex inputs, and the draw of a model's distinct
-// corners (laid out as Md2Corners.h says) by its triangles' indices.
+// What every MD2 draw shares, streamed or static: the draw of a model's
+// distinct corners (laid out as Md2Corners.h says) by its triangles'
+// indices.
 
 #include <GL/glew.h>
 
@@ -9,23 +9,6 @@
 #include <initializer_list>
 
 #include "md2/Md2TriangleRuns.h"
-
-// Where a program takes a model's uniforms and vertex inputs; -1 where it
-// has none. A linked program's locations never change, so each program is
-// asked once.
-struct Md2ProgramInputs {
-    GLuint program;
-    GLint model;
-    GLint colorTexture;
-    GLint vertex;
-    GLint normal;
-    GLint texture;
-};
-
-const Md2ProgramInputs& md2ProgramInputs(GLuint program);
-// Whoever deletes a program that drew models calls this first, since GL may
-// give its name to a new program.
-void forgetMd2ProgramInputs(GLuint program);
 
 // One vertex input of a draw: where its array starts in the buffer.
 struct Md2CornerInput {

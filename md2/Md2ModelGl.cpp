@@ -15,6 +15,7 @@
 #include "md2/Md2Model.h"
 #include "resources/GlContext.h"
 #include "resources/ResourceManager.h"
+#include "resources/ToonProgramLocations.h"
 
 static_assert(std::is_same_v<GLuint, unsigned int>, "Md2Model.h declares GLuint itself");
 
@@ -90,7 +91,7 @@ void Md2Model::draw(GLuint program) {
     if (vertices == nullptr || triangles == nullptr) return;
 
     enableFixedFunctionTexturing();
-    const Md2ProgramInputs& inputs = md2ProgramInputs(program);
+    const ToonProgramLocations inputs = toonProgramLocations(program);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(inputs.colorTexture, 0);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
@@ -105,7 +106,7 @@ void Md2Model::draw(GLuint program) {
 void Md2Model::drawDepth(GLuint program) {
     if (vertices == nullptr || triangles == nullptr) return;
 
-    const Md2ProgramInputs& inputs = md2ProgramInputs(program);
+    const ToonProgramLocations inputs = toonProgramLocations(program);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
     const Md2StreamedCorners streamed = streamedCorners(*this, Md2CornerArrays::positions);
     drawMd2Corners(streamed.cornerBuffer, streamed.indexBuffer, &streamed.indices, 1,

@@ -9,6 +9,7 @@
 #include "md2/Md2Drawing.h"
 #include "md2/Md2FileCorners.h"
 #include "resources/GlContext.h"
+#include "resources/ToonProgramLocations.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void Md2StaticMesh::drawRanges(GLuint program, GLuint texture, const glm::mat4& 
                                const Md2IndexRange* ranges, std::size_t rangeCount) const {
     if (indexCount == 0) return;
     enableFixedFunctionTexturing();
-    const Md2ProgramInputs& inputs = md2ProgramInputs(program);
+    const ToonProgramLocations inputs = toonProgramLocations(program);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(inputs.colorTexture, 0);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
@@ -88,7 +89,7 @@ void Md2StaticMesh::drawRanges(GLuint program, GLuint texture, const glm::mat4& 
 
 void Md2StaticMesh::drawDepth(GLuint program, const glm::mat4& modelMatrix) const {
     if (indexCount == 0) return;
-    const Md2ProgramInputs& inputs = md2ProgramInputs(program);
+    const ToonProgramLocations inputs = toonProgramLocations(program);
     glUniformMatrix4fv(inputs.model, 1, GL_FALSE, glm::value_ptr(modelMatrix));
     drawMd2Corners(cornerBuffer, indexBuffer, indexCount,
                    {{inputs.vertex, md2PositionComponents, cornerLayout.positionsOffset}});

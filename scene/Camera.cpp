@@ -4,10 +4,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "board/Token.h"
-#include "md2/Md2Drawing.h"
 #include "platform/Glfw2.h"
 #include "resources/ResourceManager.h"
-#include "resources/ToonShaderContract.h"
+#include "resources/ToonProgramLocations.h"
 #include "scene/ViewGeometry.h"
 
 namespace {
@@ -34,7 +33,7 @@ Camera::Camera() {
 Camera::~Camera() {
     // The shared "toon_shader" program goes with the camera: it is destroyed
     // last among the objects that draw with it.
-    forgetMd2ProgramInputs(program);
+    forgetToonProgramLocations(program);
     glDeleteProgram(program);
     theCamera = nullptr;
 }
@@ -115,15 +114,11 @@ void Camera::render() {
 }
 
 void Camera::uploadUniforms(GLuint target) const {
-    const GLint lightPositionAt = glGetUniformLocation(target, toonShader::lightPosition);
-    const GLint lightColorAt = glGetUniformLocation(target, toonShader::lightColor);
-    const GLint ambientColorAt = glGetUniformLocation(target, toonShader::ambientColor);
-    const GLint specularColorAt = glGetUniformLocation(target, toonShader::specularColor);
-    glUniform3fv(lightPositionAt, 1, glm::value_ptr(lightPosition));
-    glUniform4fv(lightColorAt, 1, glm::value_ptr(lightColor));
-    glUniform4fv(ambientColorAt, 1, glm::value_ptr(ambientColor));
-    glUniform4fv(specularColorAt, 1, glm::value_ptr(specularColor));
-    glUniformMatrix4fv(glGetUniformLocation(target, toonShader::perspectiveMatrix), 1, GL_FALSE,
-                       glm::value_ptr(projection));
-    glUniformMatrix4fv(glGetUniformLocation(target, toonShader::viewMatrix), 1, GL_FALSE, glm::value_ptr(view));
+    const ToonProgramLocations at = toonProgramLocations(target);
+    glUniform3fv(at.lightPosition, 1, glm::value_ptr(lightPosition));
+    glUniform4fv(at.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform4fv(at.ambientColor, 1, glm::value_ptr(ambientColor));
+    glUniform4fv(at.specularColor, 1, glm::value_ptr(specularColor));
+    glUniformMatrix4fv(at.perspective, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniformMatrix4fv(at.view, 1, GL_FALSE, glm::value_ptr(view));
 }

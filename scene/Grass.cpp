@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "md2/Md2Drawing.h"
 #include "resources/Console.h"
 #include "resources/QuietProgram.h"
 #include "resources/ResourceManager.h"
+#include "resources/ToonProgramLocations.h"
 #include "scene/SceneModels.h"
 
 namespace {
@@ -26,7 +26,7 @@ Grass::Grass() {
 }
 
 Grass::~Grass() {
-    forgetMd2ProgramInputs(ownProgram);
+    forgetToonProgramLocations(ownProgram);
     glDeleteProgram(ownProgram);
 }
 

@@ -105,6 +105,57 @@ TEST(SharedMesh, EveryTileAndBothCubesDrawOneMeshThatDrawsNeverChange) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Pictures of single models from the start view, with the depth test on
+// and blending off; the game's view comes back afterwards.
+class SingleModelPictures {
+public:
+    explicit SingleModelPictures(Camera& sceneCamera) : camera(sceneCamera), gameView(sceneCamera.view) {
+        glViewport(0, 0, Application::windowWidth, Application::windowHeight);
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        camera.view = viewGeometry::startView();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        cleared = readColourAndDepth();
+    }
+    ~SingleModelPictures() {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glUseProgram(0);
+        camera.view = gameView;
+    }
+    SingleModelPictures(const SingleModelPictures&) = delete;
+    SingleModelPictures& operator=(const SingleModelPictures&) = delete;
+
+    // draw(depthPass, way, program) draws a model one of two ways into a
+    // cleared frame, in the main pass ("toon_shader") or, writing depth
+    // alone as the frame does, the depth pass ("first_pass"). The colour and
+    // depth of every pixel must agree between the ways; the main pass's
+    // first picture must differ from a cleared frame in more than drawnBytes.
+    template <typename Draw>
+    void expectBothWaysAlike(const std::string& what, std::size_t drawnBytes, Draw draw) {
+        std::vector<unsigned char> pictures[2][2];
+        for (bool depthPass : {false, true}) {
+            const GLuint program = ResourceManager::instance().program(depthPass ? "first_pass" : "toon_shader");
+            const GLboolean writeColour = depthPass ? GL_FALSE : GL_TRUE;
+            glColorMask(writeColour, writeColour, writeColour, writeColour);
+            glUseProgram(program);
+            camera.uploadUniforms(program);
+            for (int way = 0; way < 2; ++way) {
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                draw(depthPass, way, program);
+                pictures[depthPass][way] = readColourAndDepth();
+            }
+            EXPECT_EQ(differingBytes(pictures[depthPass][0], pictures[depthPass][1]), 0u)
+                << what << (depthPass ? " depth pass" : " main pass");
+        }
+        EXPECT_GT(differingBytes(pictures[0][0], cleared), drawnBytes) << what << ": hardly drawn";
+    }
+
+private:
+    Camera& camera;
+    glm::mat4 gameView;
+    std::vector<unsigned char> cleared;
+};
+
 // Each static model of the scene, placed as the game places it, drawn once
 // streamed and once from its shared mesh into a cleared frame: the colour
 // and depth of every pixel must agree, in the main pass and the depth pass.
@@ -128,15 +179,7 @@ TEST(SharedMesh, LandsOnThePixelsOfTheStreamedDraw) {
         {sphere.model, sphere.texture, sphere.angle, sphere.translation, sphere.scale, sphere.turnAngle,
          sphere.turnAxis},
     };
-    const GLuint toon = ResourceManager::instance().program("toon_shader");
-    const GLuint depth = ResourceManager::instance().program("first_pass");
-    glViewport(0, 0, Application::windowWidth, Application::windowHeight);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    const glm::mat4 gameView = application.camera->view;
-    application.camera->view = viewGeometry::startView();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const std::vector<unsigned char> cleared = readColourAndDepth();
+    SingleModelPictures pictures(*application.camera);
     for (const Case& c : cases) {
         Md2Model streamed;
         ASSERT_EQ(streamed.load(c.model, c.texture, xAxis, c.angle, c.translation, c.scale), 0) << c.model;
@@ -145,33 +188,15 @@ TEST(SharedMesh, LandsOnThePixelsOfTheStreamedDraw) {
         ASSERT_EQ(shared.load(c.model, c.texture, xAxis, c.angle, c.translation, c.scale), 0) << c.model;
         shared.rotate(c.turn, c.turnAxis);
         ASSERT_EQ(shared.modelMatrix, streamed.modelMatrix);
-
-        std::vector<unsigned char> pictures[2][2];
-        for (int pass = 0; pass < 2; ++pass) {
-            const GLuint program = pass == 0 ? toon : depth;
-            // As the frame's passes: the depth pass writes depth alone.
-            const GLboolean writeColour = pass == 0 ? GL_TRUE : GL_FALSE;
-            glColorMask(writeColour, writeColour, writeColour, writeColour);
-            glUseProgram(program);
-            application.camera->uploadUniforms(program);
-            for (int way = 0; way < 2; ++way) {
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                if (pass == 0) {
-                    way == 0 ? streamed.draw(program) : shared.draw(program);
-                } else {
-                    way == 0 ? streamed.drawDepth(program) : shared.drawDepth(program);
-                }
-                pictures[pass][way] = readColourAndDepth();
+        pictures.expectBothWaysAlike(c.model, 10000, [&](bool depthPass, int way, GLuint program) {
+            if (depthPass) {
+                way == 0 ? streamed.drawDepth(program) : shared.drawDepth(program);
+            } else {
+                way == 0 ? streamed.draw(program) : shared.draw(program);
             }
-            EXPECT_EQ(differingBytes(pictures[pass][0], pictures[pass][1]), 0u)
-                << c.model << (pass == 0 ? " main pass" : " depth pass");
-        }
-        EXPECT_GT(differingBytes(pictures[0][0], cleared), 10000u) << c.model << ": hardly drawn";
+        });
         streamed.release();
     }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glUseProgram(0);
-    application.camera->view = gameView;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -192,25 +217,11 @@ TEST(SharedMesh, FrameStreamLandsOnThePixelsOfEachDrawsOwnUpload) {
         models[i].interpolate(0.5f, 1, 0);
     }
     Md2Model posed;  // added, but never drawn; one without a pose adds nothing
-    const GLuint toon = ResourceManager::instance().program("toon_shader");
-    const GLuint depth = ResourceManager::instance().program("first_pass");
-    glViewport(0, 0, Application::windowWidth, Application::windowHeight);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    const glm::mat4 gameView = application.camera->view;
-    application.camera->view = viewGeometry::startView();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const std::vector<unsigned char> cleared = readColourAndDepth();
     Md2FrameStream frame;
-    for (int i = 0; i < 3; ++i) {
-        std::vector<unsigned char> pictures[2][2];
-        for (int pass = 0; pass < 2; ++pass) {
-            const GLuint program = pass == 0 ? toon : depth;
-            const GLboolean writeColour = pass == 0 ? GL_TRUE : GL_FALSE;
-            glColorMask(writeColour, writeColour, writeColour, writeColour);
-            glUseProgram(program);
-            application.camera->uploadUniforms(program);
-            for (int way = 0; way < 2; ++way) {
+    {
+        SingleModelPictures pictures(*application.camera);
+        for (int i = 0; i < 3; ++i) {
+            pictures.expectBothWaysAlike(animated[i]->model, 1000, [&](bool depthPass, int way, GLuint program) {
                 if (way == 1) {
                     frame.begin();
                     frame.add(posed);
@@ -222,21 +233,13 @@ TEST(SharedMesh, FrameStreamLandsOnThePixelsOfEachDrawsOwnUpload) {
                     EXPECT_EQ(Md2FrameStream::placementOf(posed), nullptr);
                     EXPECT_EQ(Md2FrameStream::placementOf(models[(i + 2) % 3]), nullptr);
                 }
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                pass == 0 ? models[i].draw(program) : models[i].drawDepth(program);
-                pictures[pass][way] = readColourAndDepth();
+                depthPass ? models[i].drawDepth(program) : models[i].draw(program);
                 frame.end();
                 EXPECT_EQ(Md2FrameStream::placementOf(models[i]), nullptr) << "after the frame";
-            }
-            EXPECT_EQ(differingBytes(pictures[pass][0], pictures[pass][1]), 0u)
-                << animated[i]->model << (pass == 0 ? " main pass" : " depth pass");
+            });
         }
-        EXPECT_GT(differingBytes(pictures[0][0], cleared), 1000u) << animated[i]->model << ": hardly drawn";
     }
     for (Md2Model& model : models) model.release();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glUseProgram(0);
-    application.camera->view = gameView;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -13,6 +13,7 @@
 #include "md2/Md2HeaderLog.h"
 #include "md2/Md2Placement.h"
 #include "md2/Md2Pose.h"
+#include "md2/Md2SharedFile.h"
 #include "resources/Console.h"
 
 namespace {
@@ -51,12 +52,37 @@ std::int32_t Md2Model::loadModelData(const char* modelPath, Md2HeaderDump dump) 
     return 0;
 }
 
+std::int32_t Md2Model::loadSharedModelData(const char* modelPath, Md2HeaderDump dump) {
+    std::shared_ptr<Md2SharedFile> file = Md2SharedFile::shared(modelPath);
+    if (!file) return 1;
+
+    dropFileData();
+    clear();
+    sharedFile = std::move(file);
+    fileData = reinterpret_cast<std::uint8_t*>(sharedFile->bytes.data());
+    fileSize = sharedFile->bytes.size();
+    header = sharedFile->file.header;
+    texCoords = sharedFile->file.tables.texCoords;
+    triangles = sharedFile->file.tables.triangles;
+    frames = sharedFile->file.tables.frames;
+    corners = sharedFile->corners;
+    allocateVertices();
+    if (dump == Md2HeaderDump::write) writeHeaderLog(modelPath);
+    decodeFrame(0);
+    return 0;
+}
+
+void Md2Model::dropFileData() {
+    const bool shared = sharedFile && fileData == reinterpret_cast<std::uint8_t*>(sharedFile->bytes.data());
+    if (!shared) std::free(fileData);
+    fileData = nullptr;
+    fileSize = 0;
+}
+
 bool Md2Model::readFile(const char* modelPath) {
     File file(std::fopen(modelPath, "rb"), std::fclose);
     if (!file) return false;
-    std::free(fileData);
-    fileData = nullptr;
-    fileSize = 0;
+    dropFileData();
 
     if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
     const long size = std::ftell(file.get());
@@ -74,8 +100,12 @@ bool Md2Model::readFile(const char* modelPath) {
 }
 
 void Md2Model::clear() {
-    Md2Tables tables{texCoords, triangles, frames};
-    freeMd2Tables(tables, header.numFrames);
+    if (sharedFile) {
+        sharedFile.reset();
+    } else {
+        Md2Tables tables{texCoords, triangles, frames};
+        freeMd2Tables(tables, header.numFrames);
+    }
     texCoords = nullptr;
     triangles = nullptr;
     frames = nullptr;
@@ -121,9 +151,7 @@ void Md2Model::writeHeaderLog(const char* modelPath) const {
 }
 
 void Md2Model::release() {
-    std::free(fileData);
-    fileData = nullptr;
-    fileSize = 0;
+    dropFileData();
     std::free(vertices);
     vertices = nullptr;
     clear();

@@ -13,10 +13,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "md2/Md2Corners.h"
 #include "md2/Md2File.h"
 #include "md2/Md2Format.h"
+
+class Md2SharedFile;
 
 // OpenGL's own name type, declared here so that this header stays free of
 // GL headers (an identical typedef may be repeated).
@@ -32,15 +35,20 @@ public:
     Md2Model& operator=(const Md2Model&) = delete;
 
     // 0 on success, 1 when the file cannot be read or is not a sound MD2 file
-    // (checkMd2File). On failure the header, tables, pose, texture, matrix and
-    // scale stay as they were; a file that could be opened has replaced
-    // fileData. Needs the GL context (the texture).
+    // (checkMd2File). Shares the file's tables with every other model loaded
+    // from the same path (loadSharedModelData); on failure nothing of the
+    // model changes. Needs the GL context (the texture).
     std::int32_t load(const char* modelPath, const char* texturePath, glm::vec3 axis, float angle,
                       glm::vec3 translation, float modelScale);
     // The file part of load: read, check, copy the tables, allocate and
     // decode the pose, and the dump unless skipped. Same result and failure
     // rules as load; touches neither texture, matrix nor scale.
     std::int32_t loadModelData(const char* modelPath, Md2HeaderDump dump);
+    // The same, but the file is read and its tables copied only once a run
+    // (Md2SharedFile): fileData and the tables then point into that shared
+    // copy, which nothing writes to, and the model owns only its pose. On
+    // failure nothing of the model changes. What load() does.
+    std::int32_t loadSharedModelData(const char* modelPath, Md2HeaderDump dump);
     // Frees every buffer; header back to all zeros. Texture, matrix and
     // animation state are kept.
     void release();
@@ -66,7 +74,8 @@ public:
     void setTexture(const char* path);
 
     // Fields in the record's order; see Md2Format.h for the table types.
-    // Tables are calloc'd; the counts in header give their lengths.
+    // Tables are calloc'd, or the shared file's; the counts in header give
+    // their lengths.
     std::uint8_t* fileData = nullptr;
     std::size_t fileSize = 0;
     Md2Header header{};
@@ -84,10 +93,16 @@ public:
 
 private:
     bool readFile(const char* modelPath);
+    // Frees fileData unless it is the shared file's.
+    void dropFileData();
     void clear();
     bool processData(const Md2Header& fileHeader, Md2Tables& tables) const;
     void allocateVertices();
     void writeHeaderLog(const char* modelPath) const;
     // R × T: a vertex p goes to R × (p + translation).
     void placeAfterLoad(glm::vec3 axis, float angle, glm::vec3 translation, float modelScale);
+
+    // The file the tables (and fileData, unless a later read replaced it)
+    // point into; none when the model owns its tables.
+    std::shared_ptr<Md2SharedFile> sharedFile;
 };

@@ -76,7 +76,7 @@ Md2StreamedCorners streamedCorners(const Md2Model& model, Md2CornerArrays arrays
 
 std::int32_t Md2Model::load(const char* modelPath, const char* texturePath, glm::vec3 axis, float angle,
                             glm::vec3 translation, float modelScale) {
-    if (loadModelData(modelPath, Md2HeaderDump::write) != 0) return 1;
+    if (loadSharedModelData(modelPath, Md2HeaderDump::write) != 0) return 1;
     texture = ResourceManager::instance().texture(texturePath);
     placeAfterLoad(axis, angle, translation, modelScale);
     return 0;

@@ -127,6 +127,16 @@ TEST(Md2Load, RefusedFilesLeaveTheModelAsItWas) {
         EXPECT_EQ(loaded.loadModelData(path.c_str(), Md2HeaderDump::write), 1);
         EXPECT_TRUE(ModelState(loaded) == before);
         loaded.release();
+
+        // Nor does a shared load change anything, fileData included.
+        Md2Model sharing;
+        ASSERT_EQ(sharing.loadSharedModelData(goodPath.c_str(), Md2HeaderDump::skip), 0);
+        const ModelState sharedBefore(sharing);
+        const std::uint8_t* sharedBytes = sharing.fileData;
+        EXPECT_EQ(sharing.loadSharedModelData(path.c_str(), Md2HeaderDump::write), 1);
+        EXPECT_TRUE(ModelState(sharing) == sharedBefore);
+        EXPECT_EQ(sharing.fileData, sharedBytes);
+        sharing.release();
         // A refused file gets no dump.
         EXPECT_EQ(readFileBytes(dir.file("bad.log")), "");
     }
@@ -165,6 +175,54 @@ TEST(Md2Load, DecodesFrameZeroIntoThePose) {
     model.release();
     EXPECT_TRUE(isEmpty(model));
     model.release();  // twice is harmless
+}
+
+// Models loaded from one path share the file's bytes and tables and own
+// only their poses; either may be released, or load a file of its own, and
+// the other plays on. A path that failed is tried again.
+TEST(Md2Load, SharedLoadsShareTheFileAndOwnTheirPoses) {
+    Md2Fixture fixture;
+    fixture.numVertices = 1;
+    for (std::uint8_t x : {10, 200}) {
+        Md2FixtureFrame frame;
+        frame.vertices = {{x, 0, 0, 0}};
+        fixture.frames.push_back(frame);
+    }
+    TempDir dir;
+    const std::string path = dir.file("shared.md2");
+    Md2Model first;
+    EXPECT_EQ(first.loadSharedModelData(path.c_str(), Md2HeaderDump::skip), 1) << "no file yet";
+    dir.write("shared.md2", fixture.bytes());
+    ASSERT_EQ(first.loadSharedModelData(path.c_str(), Md2HeaderDump::skip), 0);
+    Md2Model second;
+    ASSERT_EQ(second.loadSharedModelData(path.c_str(), Md2HeaderDump::skip), 0);
+
+    EXPECT_EQ(second.fileData, first.fileData);
+    EXPECT_EQ(second.frames, first.frames);
+    EXPECT_EQ(second.triangles, first.triangles);
+    EXPECT_EQ(second.texCoords, first.texCoords);
+    EXPECT_EQ(second.corners.order, first.corners.order);
+    ASSERT_NE(second.vertices, first.vertices);
+    second.interpolate(1.0f, 1, 0);
+    EXPECT_FLOAT_EQ(second.vertices[0].position[0], 200.0f);
+    EXPECT_FLOAT_EQ(first.vertices[0].position[0], 10.0f);
+
+    // Released, the first drops its share; the second still reads the frames.
+    first.release();
+    EXPECT_TRUE(isEmpty(first));
+    second.interpolate(0.5f, 1, 0);
+    EXPECT_FLOAT_EQ(second.vertices[0].position[0], 105.0f);
+
+    // A file of its own replaces the share, and is freed with the model.
+    const std::string ownPath = dir.write("own.md2", md2SquareFixture().bytes());
+    ASSERT_EQ(second.loadModelData(ownPath.c_str(), Md2HeaderDump::skip), 0);
+    Md2Model third;
+    ASSERT_EQ(third.loadSharedModelData(path.c_str(), Md2HeaderDump::skip), 0);
+    EXPECT_NE(second.frames, third.frames);
+    EXPECT_EQ(second.header.numVertices, md2SquareFixture().numVertices);
+    second.release();
+    third.release();
+    EXPECT_TRUE(isEmpty(second));
 }
 
 TEST(Md2Load, FramelessModelKeepsAZeroPose) {

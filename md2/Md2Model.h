@@ -40,9 +40,11 @@ public:
     // model changes. Needs the GL context (the texture).
     std::int32_t load(const char* modelPath, const char* texturePath, glm::vec3 axis, float angle,
                       glm::vec3 translation, float modelScale);
-    // The file part of load: read, check, copy the tables, allocate and
-    // decode the pose, and the dump unless skipped. Same result and failure
-    // rules as load; touches neither texture, matrix nor scale.
+    // The file part of load, on a copy of the model's own: read, check, copy
+    // the tables, allocate and decode the pose, and the dump unless skipped.
+    // Same result as load; on failure the header, tables and pose stay as
+    // they were, but a file that could be opened has replaced fileData.
+    // Touches neither texture, matrix nor scale.
     std::int32_t loadModelData(const char* modelPath, Md2HeaderDump dump);
     // The same, but the file is read and its tables copied only once a run
     // (Md2SharedFile): fileData and the tables then point into that shared

@@ -73,11 +73,11 @@ void buildCorners(benchmark::State& state) {
     if (modelMissing(state)) return;
     Md2Model model;
     model.loadModelData(modelPath.c_str(), Md2HeaderDump::skip);
-    const Md2CornerLayout layout = md2CornerLayout(model.corners.distinct.size());
+    const Md2CornerLayout layout = md2CornerLayout(model.corners().distinct.size());
     for (auto _ : state) {
         std::vector<float> block(layout.floatCount);
         buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
-                        model.corners.distinct, model.scale, block.data());
+                        model.corners().distinct, model.scale, block.data());
         benchmark::DoNotOptimize(block.data());
         benchmark::ClobberMemory();
     }

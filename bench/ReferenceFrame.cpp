@@ -64,12 +64,12 @@ ReferenceFrame::ReferenceFrame(Application& app)
         }
     }
     for (Md2Model* model : models) {
-        const Md2CornerLayout layout = md2CornerLayout(model->corners.distinct.size());
+        const Md2CornerLayout layout = md2CornerLayout(model->corners().distinct.size());
         animated.push_back({model, streamBlock.size(), layout, streamIndices.size()});
         streamBlock.resize(streamBlock.size() + layout.floatCount);
         // Indices into the model's own corners; its part of the block is
         // bound at its offset.
-        streamIndices.insert(streamIndices.end(), model->corners.order.begin(), model->corners.order.end());
+        streamIndices.insert(streamIndices.end(), model->corners().order.begin(), model->corners().order.end());
     }
     glGenBuffers(1, &animatedStream.corners);
     animatedStream.indices = createFilledBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices.data(),
@@ -134,7 +134,7 @@ void ReferenceFrame::buildBoard() {
 void ReferenceFrame::streamAnimated() {
     for (const Animated& model : animated) {
         const Md2Model& m = *model.model;
-        buildMd2Corners(m.vertices, m.texCoords, m.header.skinWidth, m.header.skinHeight, m.corners.distinct, m.scale,
+        buildMd2Corners(m.vertices, m.texCoords, m.header.skinWidth, m.header.skinHeight, m.corners().distinct, m.scale,
                         streamBlock.data() + model.firstFloat);
     }
     glBindBuffer(GL_ARRAY_BUFFER, animatedStream.corners);
@@ -182,7 +182,7 @@ void ReferenceFrame::drawAnimated(bool withSurface) const {
         bindMesh(animatedStream, model.firstFloat, model.layout, withSurface);
         setModel(static_cast<GLuint>(program), glm::value_ptr(model.model->modelMatrix));
         if (withSurface) glBindTexture(GL_TEXTURE_2D, model.model->texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(model.model->corners.order.size()), GL_UNSIGNED_INT,
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(model.model->corners().order.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(model.firstIndex * sizeof(std::uint32_t)));
     }
 }

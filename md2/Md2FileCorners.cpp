@@ -6,12 +6,12 @@ std::optional<Md2FileCorners> readMd2FileCorners(const char* modelPath, float sc
     std::optional<Md2FileCorners> corners;
     if (loaded) {
         corners.emplace();
-        if (parsed.vertices != nullptr && !parsed.corners.order.empty()) {
-            corners->layout = md2CornerLayout(parsed.corners.distinct.size());
+        if (parsed.vertices != nullptr && !parsed.corners().order.empty()) {
+            corners->layout = md2CornerLayout(parsed.corners().distinct.size());
             corners->block.resize(corners->layout.floatCount);
             buildMd2Corners(parsed.vertices, parsed.texCoords, parsed.header.skinWidth, parsed.header.skinHeight,
-                            parsed.corners.distinct, scale, corners->block.data());
-            corners->order = parsed.corners.order;
+                            parsed.corners().distinct, scale, corners->block.data());
+            corners->order = parsed.corners().order;
         }
     }
     // A refused file may still have been read whole.

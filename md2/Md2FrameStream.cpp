@@ -21,12 +21,12 @@ void Md2FrameStream::begin() {
 
 void Md2FrameStream::add(const Md2Model& model) {
     if (model.vertices == nullptr || model.triangles == nullptr) return;
-    const Md2CornerLayout layout = md2CornerLayout(model.corners.distinct.size());
-    const Placement placement{&model, block.size(), layout, {indices.size(), model.corners.order.size()}};
+    const Md2CornerLayout layout = md2CornerLayout(model.corners().distinct.size());
+    const Placement placement{&model, block.size(), layout, {indices.size(), model.corners().order.size()}};
     block.resize(block.size() + layout.floatCount);
     buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
-                    model.corners.distinct, model.scale, block.data() + placement.firstFloat);
-    indices.insert(indices.end(), model.corners.order.begin(), model.corners.order.end());
+                    model.corners().distinct, model.scale, block.data() + placement.firstFloat);
+    indices.insert(indices.end(), model.corners().order.begin(), model.corners().order.end());
     placements.push_back(placement);
 }
 

@@ -45,7 +45,7 @@ std::int32_t Md2Model::loadModelData(const char* modelPath, Md2HeaderDump dump) 
     texCoords = tables.texCoords;
     triangles = tables.triangles;
     frames = tables.frames;
-    corners = indexMd2Corners(triangles, header.numTriangles);
+    cornerIndex = std::make_shared<const Md2CornerIndex>(indexMd2Corners(triangles, header.numTriangles));
     allocateVertices();
     if (dump == Md2HeaderDump::write) writeHeaderLog(modelPath);
     decodeFrame(0);
@@ -65,7 +65,7 @@ std::int32_t Md2Model::loadSharedModelData(const char* modelPath, Md2HeaderDump 
     texCoords = sharedFile->file.tables.texCoords;
     triangles = sharedFile->file.tables.triangles;
     frames = sharedFile->file.tables.frames;
-    corners = sharedFile->corners;
+    cornerIndex = std::shared_ptr<const Md2CornerIndex>(sharedFile, &sharedFile->corners);
     allocateVertices();
     if (dump == Md2HeaderDump::write) writeHeaderLog(modelPath);
     decodeFrame(0);
@@ -109,7 +109,12 @@ void Md2Model::clear() {
     texCoords = nullptr;
     triangles = nullptr;
     frames = nullptr;
-    corners = Md2CornerIndex{};
+    cornerIndex.reset();
+}
+
+const Md2CornerIndex& Md2Model::corners() const {
+    static const Md2CornerIndex none;
+    return cornerIndex ? *cornerIndex : none;
 }
 
 bool Md2Model::processData(const Md2Header& fileHeader, Md2Tables& tables) const {

@@ -74,6 +74,9 @@ public:
     // pivot is a point in the model's own frame.
     void rotateAround(glm::vec3 pivot, float angle, glm::vec3 axis);
     void setTexture(const char* path);
+    // The distinct corners of the triangles and their order, found at load
+    // (the shared file's for a shared load); empty before a load.
+    const Md2CornerIndex& corners() const;
 
     // Fields in the record's order; see Md2Format.h for the table types.
     // Tables are calloc'd, or the shared file's; the counts in header give
@@ -85,8 +88,6 @@ public:
     Md2Triangle* triangles = nullptr;
     Md2Frame* frames = nullptr;
     Md2Vertex* vertices = nullptr;  // the pose: header.numVertices entries, or none
-    // The distinct corners of the triangles and their order, found at load.
-    Md2CornerIndex corners;
     GLuint texture = 0;
     std::int32_t currentFrame = 0;
     double frameTime = 0.0;
@@ -107,4 +108,6 @@ private:
     // The file the tables (and fileData, unless a later read replaced it)
     // point into; none when the model owns its tables.
     std::shared_ptr<Md2SharedFile> sharedFile;
+    // Within sharedFile when there is one.
+    std::shared_ptr<const Md2CornerIndex> cornerIndex;
 };

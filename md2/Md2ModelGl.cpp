@@ -49,7 +49,7 @@ Md2StreamedCorners streamedCorners(const Md2Model& model, Md2CornerArrays arrays
         return {Md2FrameStream::cornerBuffer(), Md2FrameStream::indexBuffer(), placed->firstFloat, placed->layout,
                 placed->indices};
     }
-    const std::size_t cornerCount = model.corners.distinct.size();
+    const std::size_t cornerCount = model.corners().distinct.size();
     Md2CornerLayout layout;
     if (arrays == Md2CornerArrays::all) {
         layout = md2CornerLayout(cornerCount);
@@ -61,11 +61,11 @@ Md2StreamedCorners streamedCorners(const Md2Model& model, Md2CornerArrays arrays
     float* block = cornerScratch(layout.floatCount);
     if (arrays == Md2CornerArrays::all) {
         buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
-                        model.corners.distinct, model.scale, block);
+                        model.corners().distinct, model.scale, block);
     } else {
-        buildMd2CornerPositions(model.vertices, model.corners.distinct, model.scale, block);
+        buildMd2CornerPositions(model.vertices, model.corners().distinct, model.scale, block);
     }
-    const std::vector<std::uint32_t>& order = model.corners.order;
+    const std::vector<std::uint32_t>& order = model.corners().order;
     fillBuffer(GL_ARRAY_BUFFER, streamBuffer(), block, layout.floatCount * sizeof(float), GL_STREAM_DRAW);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indexStreamBuffer(), order.data(), order.size() * sizeof(std::uint32_t),
                GL_STREAM_DRAW);

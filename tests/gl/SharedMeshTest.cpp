@@ -46,9 +46,9 @@ std::vector<float> bufferContents(const Md2StaticMesh& mesh) {
 std::vector<float> streamedCorners(const char* modelPath, float scale) {
     Md2Model model;
     EXPECT_EQ(model.loadModelData(modelPath, Md2HeaderDump::skip), 0) << modelPath;
-    std::vector<float> corners(md2CornerLayout(model.corners.distinct.size()).floatCount);
+    std::vector<float> corners(md2CornerLayout(model.corners().distinct.size()).floatCount);
     buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
-                    model.corners.distinct, scale, corners.data());
+                    model.corners().distinct, scale, corners.data());
     model.release();
     return corners;
 }

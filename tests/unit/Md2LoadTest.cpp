@@ -201,7 +201,7 @@ TEST(Md2Load, SharedLoadsShareTheFileAndOwnTheirPoses) {
     EXPECT_EQ(second.frames, first.frames);
     EXPECT_EQ(second.triangles, first.triangles);
     EXPECT_EQ(second.texCoords, first.texCoords);
-    EXPECT_EQ(second.corners.order, first.corners.order);
+    EXPECT_EQ(second.corners().order, first.corners().order);
     ASSERT_NE(second.vertices, first.vertices);
     second.interpolate(1.0f, 1, 0);
     EXPECT_FLOAT_EQ(second.vertices[0].position[0], 200.0f);

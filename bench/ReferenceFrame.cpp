@@ -55,15 +55,15 @@ ReferenceFrame::ReferenceFrame(Application& app)
     sphere = staticMesh(sceneModels::worldSphere, application.grass->model.texture);
 
     // The animated models of the scene, one block and one index list for all.
-    std::vector<Md2Model*> models = {&application.bird->model};
+    std::vector<const Md2Model*> models = {&application.bird->model};
     const Level& level = *application.levels->current();
     for (int x = 0; x < gridSize; ++x) {
         for (int z = 0; z < gridSize; ++z) {
             Square* square = level.squareAt(x, z);
-            if (square != nullptr && square->extraModel.vertices != nullptr) models.push_back(&square->extraModel);
+            if (const Md2Model* model = square != nullptr ? square->animatedModel() : nullptr) models.push_back(model);
         }
     }
-    for (Md2Model* model : models) {
+    for (const Md2Model* model : models) {
         const Md2CornerLayout layout = md2CornerLayout(model->corners().distinct.size());
         animated.push_back({model, streamBlock.size(), layout, streamIndices.size()});
         streamBlock.resize(streamBlock.size() + layout.floatCount);

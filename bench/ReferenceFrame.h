@@ -46,7 +46,7 @@ private:
         std::vector<Part> parts;
     };
     struct Animated {
-        Md2Model* model;
+        const Md2Model* model;
         std::size_t firstFloat;
         Md2CornerLayout layout;
         std::size_t firstIndex;

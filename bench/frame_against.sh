@@ -20,7 +20,7 @@ if [ ! -x "$kept/build/bin/FrameBench" ]; then
     git -C "$root" worktree add --detach "$kept" "$commit" >/dev/null
     cmake -S "$kept" -B "$kept/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEFORD_BENCHMARKS=ON \
         -DTUMBLEFORD_TESTS=OFF >/dev/null
-    cmake --build "$kept/build" -j2 --target FrameBench game_data game_assets >/dev/null
+    cmake --build "$kept/build" --parallel "$(nproc)" --target FrameBench game_data game_assets >/dev/null
 fi
 
 run() {

@@ -1,6 +1,6 @@
 #pragma once
 // A mesh's triangles cut into runs of consecutive triangles, each with the
-// box around its corners, so that a draw can leave out the runs that lie
+// ball around its corners, so that a draw can leave out the runs that lie
 // wholly outside the view: the world sphere surrounds the camera, and most
 // of it is behind or beside it. A run is left out only when the ball around
 // its corners lies, by a margin, beyond one of the view's clipping planes,

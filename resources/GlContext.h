@@ -60,7 +60,6 @@ GLuint createDepthOnlyFramebuffer(GLuint depthTexture);
 // The buffer objects that per-draw vertex arrays and their triangle indices
 // are streamed through: two, since WebGL never lets one buffer serve both.
 GLuint streamBuffer();
-
 GLuint indexStreamBuffer();
 
 // A new store of bytes of data for buffer, used as usage says; leaves target

@@ -1,12 +1,13 @@
 #!/bin/sh
 # The browser build. Installs what it needs (Debian's emscripten, and
-# chromium for the browser test), builds the native asset generator in
-# build/, then the game with Emscripten into build-web/; the page is
-# build-web/page. With --serve it then serves the page on
-# http://127.0.0.1:8000/ (PORT=... for another port) until interrupted.
+# chromium and python3 for the browser test and the page's server), builds
+# the native asset generator in build/, then the game with Emscripten into
+# build-web/; the page is build-web/page. With --serve it then serves the
+# page on http://127.0.0.1:8000/ (PORT=... for another port) until
+# interrupted.
 set -eu
 cd "$(dirname "$0")/.."
-WEB_PACKAGES="emscripten chromium" ./scripts/install-deps.sh
+WEB_PACKAGES="emscripten chromium python3" ./scripts/install-deps.sh
 
 # Debian's emcc runs its JavaScript tools with the system's node, which may
 # not look for modules where Debian puts them (acorn, for one).

@@ -37,11 +37,13 @@ tail -n 1 "$work/past" | grep -qx "No board $((count + 1)) to start on: levels/l
 GAME_PID=$!
 window=$(game_window) || fail "no window"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-send_key "$window" h
 wait_for_picture "$window" "$work/shot.xwd" "$work/board3.png" "$work/board1.png" ||
     fail "--level 3 did not show the third board"
-distance=$("$BIN/image_distance" "$work/shot.xwd" "$work/board3.png") || fail "no distance"
-awk -v d="$distance" 'BEGIN { exit !(d < 2) }' || fail "the third board differs from the screenshot tool's: $distance"
+# H only once the first frame is up: a key pressed while the game still loads
+# is gone by then, and a slow build (the sanitizers') loads for seconds.
+send_key "$window" h
+wait_for_likeness "$window" "$work/shot.xwd" "$work/board3.png" ||
+    fail "the third board differs from the screenshot tool's: $DISTANCE"
 escape_game "$window"
 [ "$GAME_STATUS" = 0 ] || { cat "$work/out" >&2; fail "exit status $GAME_STATUS"; }
 assert_no_gl_errors "$work/out"

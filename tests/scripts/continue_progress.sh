@@ -50,11 +50,10 @@ send_key "$window" n
 send_key "$window" h
 wait_for_picture "$window" "$work/shot.xwd" "$work/board2.png" "$work/board1.png" 10 ||
     fail "N did not continue at the second board"
+wait_for_likeness "$window" "$work/shot.xwd" "$work/board2.png" ||
+    fail "the continued board differs from the screenshot tool's: $DISTANCE"
 escape_game "$window"
 [ "$GAME_STATUS" = 0 ] || { cat "$work/second.txt" >&2; fail "exit status $GAME_STATUS"; }
-# Only the bird and the flag move between the two pictures.
-distance=$("$BIN/image_distance" "$work/shot.xwd" "$work/board2.png") || fail "no distance"
-awk -v d="$distance" 'BEGIN { exit !(d < 2) }' || fail "the continued board differs from the screenshot tool's: $distance"
 
 # A data home under a regular file: no folder can be made there.
 : >"$work/not-a-folder"

@@ -115,3 +115,18 @@ wait_for_picture() {
         sleep 0.5
     done
 }
+
+# wait_for_likeness WINDOW SHOT PICTURE [SECONDS]: screenshots WINDOW into SHOT
+# until it is within 2 of PICTURE (only the bird and the flag move between
+# two pictures of a board), for up to SECONDS (10 by default): a key's effect
+# shows a frame or more after the key. Sets DISTANCE to the last distance.
+wait_for_likeness() {
+    tries=0
+    DISTANCE="no distance"
+    until xwd -silent -id "$1" >"$2" && DISTANCE=$("$BIN/image_distance" "$2" "$3") &&
+        awk -v d="$DISTANCE" 'BEGIN { exit !(d < 2) }'; do
+        tries=$((tries + 1))
+        [ "$tries" -lt $((${4:-10} * 2)) ] || return 1
+        sleep 0.5
+    done
+}

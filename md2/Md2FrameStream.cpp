@@ -24,8 +24,7 @@ void Md2FrameStream::add(const Md2Model& model) {
     const Md2CornerLayout layout = md2CornerLayout(model.corners().distinct.size());
     const Placement placement{&model, block.size(), layout, {indices.size(), model.corners().order.size()}};
     block.resize(block.size() + layout.floatCount);
-    buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
-                    model.corners().distinct, model.scale, block.data() + placement.firstFloat);
+    model.buildCorners(block.data() + placement.firstFloat);
     indices.insert(indices.end(), model.corners().order.begin(), model.corners().order.end());
     placements.push_back(placement);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "md2/Md2Animation.h"
 #include "md2/Md2HeaderLog.h"
@@ -41,14 +42,9 @@ std::int32_t Md2Model::loadModelData(const char* modelPath, Md2HeaderDump dump) 
     if (!processData(fileHeader, tables)) return 1;
 
     clear();
-    header = fileHeader;
-    texCoords = tables.texCoords;
-    triangles = tables.triangles;
-    frames = tables.frames;
-    cornerIndex = std::make_shared<const Md2CornerIndex>(indexMd2Corners(triangles, header.numTriangles));
-    allocateVertices();
-    if (dump == Md2HeaderDump::write) writeHeaderLog(modelPath);
-    decodeFrame(0);
+    takeTables(fileHeader, tables,
+               std::make_shared<const Md2CornerIndex>(indexMd2Corners(tables.triangles, fileHeader.numTriangles)),
+               modelPath, dump);
     return 0;
 }
 
@@ -61,15 +57,25 @@ std::int32_t Md2Model::loadSharedModelData(const char* modelPath, Md2HeaderDump 
     sharedFile = std::move(file);
     fileData = reinterpret_cast<std::uint8_t*>(sharedFile->bytes.data());
     fileSize = sharedFile->bytes.size();
-    header = sharedFile->file.header;
-    texCoords = sharedFile->file.tables.texCoords;
-    triangles = sharedFile->file.tables.triangles;
-    frames = sharedFile->file.tables.frames;
-    cornerIndex = std::shared_ptr<const Md2CornerIndex>(sharedFile, &sharedFile->corners);
+    takeTables(sharedFile->file.header, sharedFile->file.tables,
+               std::shared_ptr<const Md2CornerIndex>(sharedFile, &sharedFile->corners), modelPath, dump);
+    return 0;
+}
+
+void Md2Model::takeTables(const Md2Header& fileHeader, const Md2Tables& tables,
+                          std::shared_ptr<const Md2CornerIndex> index, const char* modelPath, Md2HeaderDump dump) {
+    header = fileHeader;
+    texCoords = tables.texCoords;
+    triangles = tables.triangles;
+    frames = tables.frames;
+    cornerIndex = std::move(index);
     allocateVertices();
     if (dump == Md2HeaderDump::write) writeHeaderLog(modelPath);
     decodeFrame(0);
-    return 0;
+}
+
+void Md2Model::buildCorners(float* block) const {
+    buildMd2Corners(vertices, texCoords, header.skinWidth, header.skinHeight, corners().distinct, scale, block);
 }
 
 void Md2Model::dropFileData() {

@@ -77,6 +77,9 @@ public:
     // The distinct corners of the triangles and their order, found at load
     // (the shared file's for a shared load); empty before a load.
     const Md2CornerIndex& corners() const;
+    // The pose's distinct corners at the model's scale, laid out as
+    // Md2Corners.h says for corners().distinct.size() corners, into block.
+    void buildCorners(float* block) const;
 
     // Fields in the record's order; see Md2Format.h for the table types.
     // Tables are calloc'd, or the shared file's; the counts in header give
@@ -99,6 +102,11 @@ private:
     // Frees fileData unless it is the shared file's.
     void dropFileData();
     void clear();
+    // The rest of a load once the file is accepted and the old tables
+    // cleared: the new header, tables and corner index, the pose at the
+    // first frame, and the dump unless skipped.
+    void takeTables(const Md2Header& fileHeader, const Md2Tables& tables, std::shared_ptr<const Md2CornerIndex> index,
+                    const char* modelPath, Md2HeaderDump dump);
     bool processData(const Md2Header& fileHeader, Md2Tables& tables) const;
     void allocateVertices();
     void writeHeaderLog(const char* modelPath) const;

@@ -51,18 +51,16 @@ Md2StreamedCorners streamedCorners(const Md2Model& model, Md2CornerArrays arrays
     }
     const std::size_t cornerCount = model.corners().distinct.size();
     Md2CornerLayout layout;
+    float* block = nullptr;
     if (arrays == Md2CornerArrays::all) {
         layout = md2CornerLayout(cornerCount);
+        block = cornerScratch(layout.floatCount);
+        model.buildCorners(block);
     } else {
         // The positions alone, which come first in the whole block too.
         layout.cornerCount = cornerCount;
         layout.floatCount = cornerCount * md2PositionComponents;
-    }
-    float* block = cornerScratch(layout.floatCount);
-    if (arrays == Md2CornerArrays::all) {
-        buildMd2Corners(model.vertices, model.texCoords, model.header.skinWidth, model.header.skinHeight,
-                        model.corners().distinct, model.scale, block);
-    } else {
+        block = cornerScratch(layout.floatCount);
         buildMd2CornerPositions(model.vertices, model.corners().distinct, model.scale, block);
     }
     const std::vector<std::uint32_t>& order = model.corners().order;

@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <memory>
-#include <vector>
 
 #include "md2/Md2Corners.h"
 #include "md2/Md2TriangleRuns.h"

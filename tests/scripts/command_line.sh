@@ -40,7 +40,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window
 wait_for_picture "$window" "$work/shot.xwd" "$work/board3.png" "$work/board1.png" ||
     fail "--level 3 did not show the third board"
 # H only once the first frame is up: a key pressed while the game still loads
-# is gone by then, and a slow build (the sanitizers') loads for seconds.
+# is gone by then.
 send_key "$window" h
 wait_for_likeness "$window" "$work/shot.xwd" "$work/board3.png" ||
     fail "the third board differs from the screenshot tool's: $DISTANCE"

@@ -104,29 +104,47 @@ play_moves() {
     done
 }
 
-# wait_for_picture WINDOW SHOT PICTURE OTHER [SECONDS]: screenshots WINDOW
-# into SHOT until the picture is closer to PICTURE than to OTHER, for up to
-# SECONDS (30 by default): the window shows before the game's first frame.
-wait_for_picture() {
-    tries=0
-    until xwd -silent -id "$1" >"$2" && closer_to "$2" "$3" "$4" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ "$tries" -lt $((${5:-30} * 2)) ] || return 1
+# until_shot WINDOW SHOT SECONDS CHECK...: screenshots WINDOW into SHOT every
+# half second until the command CHECK... succeeds, for up to SECONDS.
+until_shot() {
+    shot_window=$1
+    shot_file=$2
+    shot_tries=$(($3 * 2))
+    shift 3
+    until xwd -silent -id "$shot_window" >"$shot_file" && "$@"; do
+        shot_tries=$((shot_tries - 1))
+        [ "$shot_tries" -gt 0 ] || return 1
         sleep 0.5
     done
 }
 
+# wait_for_picture WINDOW SHOT PICTURE OTHER [SECONDS]: screenshots WINDOW
+# into SHOT until the picture is closer to PICTURE than to OTHER, and closer
+# to PICTURE than OTHER is, for up to SECONDS (30 by default). The window
+# shows before the game's first frame, and its undrawn black lies a little
+# nearer some pictures than others while it is like none of them.
+wait_for_picture() {
+    picture_apart=$("$BIN/image_distance" "$3" "$4") || return 1
+    until_shot "$1" "$2" "${5:-30}" shows_picture "$2" "$3" "$4" "$picture_apart"
+}
+
+# shows_picture SHOT PICTURE OTHER APART
+shows_picture() {
+    near=$("$BIN/image_distance" "$1" "$2") && far=$("$BIN/image_distance" "$1" "$3") &&
+        awk -v near="$near" -v far="$far" -v apart="$4" 'BEGIN { exit !(near < far && near < apart) }'
+}
+
 # wait_for_likeness WINDOW SHOT PICTURE [SECONDS]: screenshots WINDOW into SHOT
 # until it is within 2 of PICTURE (only the bird and the flag move between
-# two pictures of a board), for up to SECONDS (10 by default): a key's effect
-# shows a frame or more after the key. Sets DISTANCE to the last distance.
+# two pictures of a board), for up to SECONDS (10 by default): the camera may
+# still be gliding to the board, and a key's effect shows a frame or more
+# after the key. Sets DISTANCE to the last distance.
 wait_for_likeness() {
-    tries=0
     DISTANCE="no distance"
-    until xwd -silent -id "$1" >"$2" && DISTANCE=$("$BIN/image_distance" "$2" "$3") &&
-        awk -v d="$DISTANCE" 'BEGIN { exit !(d < 2) }'; do
-        tries=$((tries + 1))
-        [ "$tries" -lt $((${4:-10} * 2)) ] || return 1
-        sleep 0.5
-    done
+    until_shot "$1" "$2" "${4:-10}" within_2_of "$2" "$3"
+}
+
+# within_2_of SHOT PICTURE: sets DISTANCE.
+within_2_of() {
+    DISTANCE=$("$BIN/image_distance" "$1" "$2") && awk -v d="$DISTANCE" 'BEGIN { exit !(d < 2) }'
 }

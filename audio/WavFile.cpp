@@ -111,10 +111,8 @@ WavSound readWavFile(const std::string& path, std::string* reason) {
             why = "cannot open file";
             break;
         case WholeFile::Outcome::Unreadable:
-            why = file.error;
-            break;
-        case WholeFile::Outcome::TooLarge:
-            why = "larger than " + std::to_string(maxWavBytes >> 20) + " MiB";
+        case WholeFile::Outcome::Refused:
+            why = file.reason;
             break;
         case WholeFile::Outcome::Read:
             sound = decodeWav(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size(), &why);

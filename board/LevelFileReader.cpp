@@ -1,6 +1,7 @@
 #include "board/LevelFileReader.h"
 
 #include <climits>
+#include <utility>
 
 #include "board/GridCell.h"
 #include "board/TextLines.h"
@@ -76,8 +77,12 @@ LevelFileContent readLevelLines(const std::vector<std::string>& lines) {
 }
 
 LevelFileContent readLevelFile(const std::string& path) {
-    const TextFile file = readTextFile(path);
-    if (!file.opened) return {};
+    TextFile file = readTextFile(path, maxLevelFileBytes);
+    if (!file.opened) {
+        LevelFileContent unread;
+        unread.refusal = std::move(file.refusal);
+        return unread;
+    }
     return readLevelLines(file.lines);
 }
 

@@ -36,8 +36,15 @@ struct IgnoredLine {
     int z = 0;
 };
 
+// Far above any board (2,500 squares of a dozen bytes): a level file is read
+// whole at start-up, and a listed path may name anything.
+constexpr std::size_t maxLevelFileBytes = 1 << 20;
+
 struct LevelFileContent {
     bool opened = false;
+    // Why a file that is there was not read (not a regular file, larger than
+    // maxLevelFileBytes); empty otherwise.
+    std::string refusal;
     int lineCount = 0;
     std::vector<SquareLine> squares;  // in file order
     std::vector<IgnoredLine> ignored;

@@ -7,11 +7,16 @@
 #include "board/ListFileReader.h"
 #include "resources/Console.h"
 #include "resources/ResourceManager.h"
+#include "resources/WholeFile.h"
 
 namespace {
 
-// No line end: the next console output continues on the same line.
-void reportUnopenedFile() {
+// A file refused outright (a FIFO, a device, one far too large) first gets
+// a line naming it; then it is a file that did not open, which the design
+// reports without naming it or ending the line, so the next console output
+// continues on the same line.
+void reportUnopenedFile(const std::string& path, const std::string& refusal) {
+    reportRefusedFile(path, refusal);
     printRaw("Unable to open file");
 }
 
@@ -20,7 +25,7 @@ void reportUnopenedFile() {
 LevelList::LevelList(const std::string& listPath) {
     const ListFileContent list = readListFile(listPath);
     if (!list.opened) {
-        reportUnopenedFile();
+        reportUnopenedFile(listPath, list.refusal);
         return;
     }
     for (const ListedLevel& level : list.levels) {
@@ -56,7 +61,7 @@ Level* loadLevelFile(const std::string& path) {
     Level* level = new Level();
     const LevelFileContent content = readLevelFile(path);
     if (!content.opened) {
-        reportUnopenedFile();
+        reportUnopenedFile(path, content.refusal);
         return level;
     }
     applySquares(content, *level);

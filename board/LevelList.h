@@ -30,5 +30,6 @@ public:
 };
 
 // Reads a level file into a new Level, never null: a file that cannot be
-// opened gives an empty board after the message "Unable to open file".
+// opened gives an empty board after the message "Unable to open file" (and,
+// for a file refused outright, a line before it that names the file).
 Level* loadLevelFile(const std::string& path);

@@ -1,5 +1,7 @@
 #include "board/ListFileReader.h"
 
+#include <utility>
+
 #include "board/TextLines.h"
 
 bool isBlankLine(std::string_view line) {
@@ -18,7 +20,11 @@ ListFileContent readListLines(const std::vector<std::string>& lines) {
 }
 
 ListFileContent readListFile(const std::string& path) {
-    const TextFile file = readTextFile(path);
-    if (!file.opened) return {};
+    TextFile file = readTextFile(path, maxListFileBytes);
+    if (!file.opened) {
+        ListFileContent unread;
+        unread.refusal = std::move(file.refusal);
+        return unread;
+    }
     return readListLines(file.lines);
 }

@@ -4,6 +4,7 @@
 // path, whole, leading and trailing blanks included. Relative paths are taken
 // from the working directory.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,14 @@ struct ListedLevel {
     std::string path;
 };
 
+// Room for tens of thousands of level paths.
+constexpr std::size_t maxListFileBytes = 1 << 20;
+
 struct ListFileContent {
     bool opened = false;
+    // Why a file that is there was not read (not a regular file, larger than
+    // maxListFileBytes); empty otherwise.
+    std::string refusal;
     std::vector<ListedLevel> levels;
 };
 

@@ -1,20 +1,14 @@
 #include "board/TextLines.h"
 
-#include <cstdio>
-#include <memory>
+#include "resources/WholeFile.h"
 
-TextFile readTextFile(const std::string& path) {
+TextFile readTextFile(const std::string& path, std::size_t maxBytes) {
+    const WholeFile file = readWholeFile(path, maxBytes);
     TextFile result;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return result;
-    std::string text;
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
-    // A directory opens on Linux but cannot be read: that is no file either.
-    if (std::ferror(file.get())) return result;
+    if (file.outcome == WholeFile::Outcome::Refused) result.refusal = file.reason;
+    if (file.outcome != WholeFile::Outcome::Read) return result;
     result.opened = true;
-    result.lines = splitTextLines(text);
+    result.lines = splitTextLines(file.bytes);
     return result;
 }
 

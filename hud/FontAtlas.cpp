@@ -173,7 +173,10 @@ std::optional<FontAtlas> parseFontMetrics(std::string_view text, std::string* er
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
+        std::string_view line = text.substr(start, end - start);
+        // A file passed through an editor or a checkout that ends its lines
+        // with CR LF says the same: the carriage return is no part of a number.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         start = end + 1;
         ++lineNumber;
         if (lineNumber == 1) {
@@ -198,9 +201,9 @@ std::optional<FontAtlas> readFontMetrics(const std::string& path, std::string* e
         case WholeFile::Outcome::Missing:
             return refuse(error, "cannot open file");
         case WholeFile::Outcome::Unreadable:
-            return refuse(error, "cannot read file: " + file.error);
-        case WholeFile::Outcome::TooLarge:
-            return refuse(error, "larger than 64 KiB");
+            return refuse(error, "cannot read file: " + file.reason);
+        case WholeFile::Outcome::Refused:
+            return refuse(error, file.reason);
         case WholeFile::Outcome::Read:
             break;
     }

@@ -10,6 +10,10 @@
 
 #include "md2/Md2Format.h"
 
+// Far above any model a game draws (the largest here is some 320 KB): a file
+// is read whole before it is checked.
+constexpr std::size_t maxMd2FileBytes = 16u << 20;
+
 // Why a file is refused, in the order the checks run.
 enum class Md2Fault {
     none,

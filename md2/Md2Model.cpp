@@ -1,13 +1,16 @@
 #include "md2/Md2Model.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "md2/Md2Animation.h"
@@ -16,10 +19,9 @@
 #include "md2/Md2Pose.h"
 #include "md2/Md2SharedFile.h"
 #include "resources/Console.h"
+#include "resources/WholeFile.h"
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // The text of every dump this process has written, by path. A model shared
 // by hundreds of squares is loaded as often; its dump is written once, and
@@ -86,23 +88,18 @@ void Md2Model::dropFileData() {
 }
 
 bool Md2Model::readFile(const char* modelPath) {
-    File file(std::fopen(modelPath, "rb"), std::fclose);
-    if (!file) return false;
+    const WholeFile file = readWholeFile(modelPath, maxMd2FileBytes);
+    reportRefusedFile(modelPath, file);
+    if (file.outcome != WholeFile::Outcome::Read) return false;
+    // A file that opens replaces what the model held, even when it then
+    // turns out empty or unsound.
     dropFileData();
-
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(file.get());
-    if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
-    fileData = static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(size), 1));
+    if (file.bytes.empty()) return false;
+    fileData = static_cast<std::uint8_t*>(std::calloc(file.bytes.size(), 1));
     if (fileData == nullptr) return false;
-    fileSize = static_cast<std::size_t>(size);
-    if (std::fread(fileData, 1, fileSize, file.get()) == fileSize) return true;
-    // Something that opens but cannot be read (a directory reports a size)
-    // keeps nothing.
-    std::free(fileData);
-    fileData = nullptr;
-    fileSize = 0;
-    return false;
+    fileSize = file.bytes.size();
+    std::memcpy(fileData, file.bytes.data(), fileSize);
+    return true;
 }
 
 void Md2Model::clear() {
@@ -144,21 +141,31 @@ void Md2Model::writeHeaderLog(const char* modelPath) const {
     struct stat existing {};
     const auto known = writtenDumps().find(dumpPath);
     if (known != writtenDumps().end() && known->second == text && stat(dumpPath.c_str(), &existing) == 0) return;
+    // Never through a symbolic link, whose target may be anything of the
+    // player's, nor into anything but a regular file (a FIFO would block).
+    const int dump = ::open(dumpPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (dump < 0) return;
+    struct stat opened {};
+    if (fstat(dump, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(dump);
+        return;
+    }
     // Truncating a file frees its blocks, which costs milliseconds on some
     // file systems; overwriting in place and cutting only what is left over
-    // gives the same file at a fraction of the cost.
-    File dump(std::fopen(dumpPath.c_str(), "r+"), std::fclose);
-    if (!dump) dump.reset(std::fopen(dumpPath.c_str(), "w"));
-    if (!dump) return;
-    std::fwrite(text.data(), 1, text.size(), dump.get());
-    std::fflush(dump.get());
-    const off_t length = static_cast<off_t>(text.size());
-    struct stat written {};
-    if (fstat(fileno(dump.get()), &written) == 0 && written.st_size > length) {
-        // Like a dump that cannot be opened, one that cannot be cut is let be.
-        [[maybe_unused]] const int cut = ftruncate(fileno(dump.get()), length);
+    // gives the same file at a fraction of the cost. Like a dump that cannot
+    // be opened, one that cannot be written or cut is let be.
+    bool whole = true;
+    std::string_view rest = text;
+    while (whole && !rest.empty()) {
+        const ssize_t written = ::write(dump, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        whole = written > 0;
+        if (whole) rest.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (!std::ferror(dump.get())) writtenDumps()[dumpPath] = text;
+    const off_t length = static_cast<off_t>(text.size());
+    if (whole && opened.st_size > length) whole = ftruncate(dump, length) == 0;
+    ::close(dump);
+    if (whole) writtenDumps()[dumpPath] = text;
 }
 
 void Md2Model::release() {

@@ -1,6 +1,5 @@
 #include "md2/Md2SharedFile.h"
 
-#include <limits>
 #include <map>
 
 #include "resources/WholeFile.h"
@@ -10,7 +9,8 @@ std::shared_ptr<Md2SharedFile> Md2SharedFile::shared(const char* modelPath) {
     const auto known = read.find(modelPath);
     if (known != read.end()) return known->second;
 
-    WholeFile whole = readWholeFile(modelPath, std::numeric_limits<std::size_t>::max());
+    WholeFile whole = readWholeFile(modelPath, maxMd2FileBytes);
+    reportRefusedFile(modelPath, whole);
     if (whole.outcome != WholeFile::Outcome::Read) return nullptr;
     auto file = std::make_shared<Md2SharedFile>();
     file->bytes = std::move(whole.bytes);

@@ -1,8 +1,8 @@
 #include "progress/LevelKey.h"
 
 #include <cstdint>
-#include <limits>
 
+#include "board/LevelFileReader.h"
 #include "resources/WholeFile.h"
 
 namespace {
@@ -28,8 +28,9 @@ std::string levelKey(std::string_view fileBytes) {
 }
 
 std::optional<std::string> levelKeyOfFile(const std::string& path) {
-    // A level the game could load is read whole; the key sets no limit of its own.
-    const WholeFile file = readWholeFile(path, std::numeric_limits<std::size_t>::max());
+    // Within the level reader's own limit: a key is asked only of a file the
+    // game could load as a board.
+    const WholeFile file = readWholeFile(path, maxLevelFileBytes);
     if (file.outcome != WholeFile::Outcome::Read) return std::nullopt;
     return levelKey(file.bytes);
 }

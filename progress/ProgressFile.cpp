@@ -58,10 +58,8 @@ ProgressLoad loadProgress(const std::string& path) {
         case WholeFile::Outcome::Missing:
             return result;
         case WholeFile::Outcome::Unreadable:
-            result.problem = file.error;
-            break;
-        case WholeFile::Outcome::TooLarge:
-            result.problem = "it is larger than " + std::to_string(maxProgressFileBytes) + " bytes";
+        case WholeFile::Outcome::Refused:
+            result.problem = file.reason;
             break;
         case WholeFile::Outcome::Read:
             result = parseProgress(file.bytes);

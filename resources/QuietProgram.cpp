@@ -3,14 +3,12 @@
 #include <cstring>
 
 #include "resources/GlContext.h"
+#include "resources/ShaderFile.h"
 #include "resources/WholeFile.h"
 
 namespace {
 
 constexpr GLuint fragColorOutput = 0;
-
-// Far more than any shader of the game holds.
-constexpr std::size_t maxShaderBytes = 1 << 20;
 
 // The first line of a driver's log with text on it: enough to say why in one console line.
 template <typename GetValue, typename GetLog>
@@ -35,9 +33,9 @@ std::string firstLogLine(GLuint object, GetValue getValue, GetLog getLog) {
 
 // The compiled shader, or 0 with *reason set.
 GLuint compileShader(GLenum kind, const std::string& path, std::string* reason, const ShaderEdit& edit = {}) {
-    WholeFile source = readWholeFile(path, maxShaderBytes);
+    WholeFile source = readWholeFile(path, maxShaderFileBytes);
     if (source.outcome != WholeFile::Outcome::Read) {
-        *reason = "cannot read " + path;
+        *reason = "cannot read " + path + (source.reason.empty() ? "" : ": " + source.reason);
         return 0;
     }
     if (!edit.from.empty()) {

@@ -1,11 +1,12 @@
 #include "resources/ResourceManager.h"
 
-#include <limits>
+#include <utility>
 #include <vector>
 
 #include "board/LevelList.h"
 #include "resources/Console.h"
 #include "resources/GlContext.h"
+#include "resources/ShaderFile.h"
 #include "resources/TgaImage.h"
 #include "resources/WholeFile.h"
 
@@ -14,7 +15,9 @@ namespace {
 // The whole file, or an empty string when it cannot be read: the driver
 // then reports the empty shader itself.
 std::string readShaderSource(const std::string& path) {
-    return readWholeFile(path, std::numeric_limits<std::size_t>::max()).bytes;
+    WholeFile file = readWholeFile(path, maxShaderFileBytes);
+    reportRefusedFile(path, file);
+    return std::move(file.bytes);
 }
 
 // An info log up to its first NUL; an empty log gives an empty string.
@@ -87,9 +90,14 @@ GLuint ResourceManager::texture(const std::string& path) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    // A file that is missing or refused leaves a texture without an image,
-    // silently, as a failed load always has.
-    const TgaImage image = readTgaFile(path);
+    // A file that is missing or not a sound TGA leaves a texture without an
+    // image, silently, as a failed load always has; only a file refused
+    // outright (a FIFO, a device, one far too large) is named.
+    const WholeFile file = readWholeFile(path, maxTgaFileBytes);
+    reportRefusedFile(path, file);
+    const TgaImage image = file.outcome == WholeFile::Outcome::Read
+                               ? decodeTga(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size())
+                               : TgaImage{};
     if (!image.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

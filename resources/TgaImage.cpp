@@ -1,6 +1,5 @@
 #include "resources/TgaImage.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -9,6 +8,8 @@
 #define STBI_NO_STDIO
 #define STBI_NO_FAILURE_STRINGS
 #include <stb_image.h>
+
+#include "resources/WholeFile.h"
 
 namespace {
 
@@ -134,16 +135,17 @@ bool TgaImage::hasSeeThroughTexels() const {
 }
 
 TgaImage readTgaFile(const std::string& path, std::string* reason) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) {
-        refuse(reason, "cannot open file");
-        return {};
+    const WholeFile file = readWholeFile(path, maxTgaFileBytes);
+    switch (file.outcome) {
+        case WholeFile::Outcome::Missing:
+            refuse(reason, "cannot open file");
+            return {};
+        case WholeFile::Outcome::Unreadable:
+        case WholeFile::Outcome::Refused:
+            refuse(reason, file.reason.c_str());
+            return {};
+        case WholeFile::Outcome::Read:
+            break;
     }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    return decodeTga(bytes.data(), bytes.size(), reason);
+    return decodeTga(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size(), reason);
 }

@@ -94,7 +94,7 @@ row sound-claims-huge-size 0 none "No sound for sounds/refused.wav: a chunk runs
 # Bits per sample (header byte 34) set to 8.
 row eight-bit-sound 0 none "No sound for sounds/goal.wav: not 16-bit PCM" \
     'printf "\010" | dd of=sounds/goal.wav bs=1 seek=34 conv=notrunc 2>/dev/null'
-row sound-is-a-folder 0 none "No sound for sounds/fire.wav: Is a directory" \
+row sound-is-a-folder 0 none "No sound for sounds/fire.wav: a directory, not a regular file" \
     'rm sounds/fire.wav && mkdir sounds/fire.wav'
 # A progress file that is not one: one line, then the game plays on.
 row foreign-progress-file 0 none "is unreadable: its first line is not" \

@@ -103,7 +103,8 @@ const CorruptLine corruptLines[] = {
     {1, "tumbleford-font 1 128 64 -10 8.5 12", "pixel height -10 is outside"},
     {1, "tumbleford-font 1 128 64 10 8.5 1e30", "line height 1e30 is outside"},
     {1, "tumbleford-font 1 128 64 10 13 12", "ascent 13 is outside 0..12"},
-    {2, "32 0 0 0 0 1 -7 7\r", "line 2: advance \"7\r\" is not a finite number"},
+    // A carriage return that ends no line is part of its field.
+    {2, "32 0 0 0 0 1 -7\r 7", "line 2: y offset \"-7\r\" is not a finite number"},
     {35, "66 8 16 6 7 1 -7 7.25", "line 35: glyph code \"66\" where 65 belongs"},
     {35, "65 8 16 6 7 1 -7", "line 35: glyph line has 7 fields, expected 8"},
     {35, "65 124 16 6 7 1 -7 7.25", "line 35: glyph 65 lies outside the 128x64 atlas"},
@@ -165,6 +166,15 @@ TEST(FontMetricsReader, RefusesTheFileCutAtEveryByteReadingOnlyWhatIsThere) {
             << "cut after " << size << " bytes";
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(FontMetricsReader, ReadsCarriageReturnLineEndsAsTheSameFile) {
+    std::string crlf;
+    for (const std::string& line : linesOf(smallFontText)) crlf += line + "\r\n";
+    std::string error;
+    const std::optional<FontAtlas> font = parseFontMetrics(crlf, &error);
+    ASSERT_TRUE(font.has_value()) << error;
+    EXPECT_EQ(formatFontMetrics(*font), smallFontText);
 }
 
 TEST(FontMetricsReader, FileFaultsAreReasonsToo) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -328,6 +330,27 @@ TEST(Md2HeaderDump, WrittenOncePerRunUnlessChangedOrGone) {
     const std::string changed = readFileBytes(dumpPath);
     EXPECT_NE(changed, first);
     EXPECT_NE(changed.find("numFrames       : 3\n"), std::string::npos) << changed;
+}
+
+// A dump that is a symbolic link may point at anything of the player's, and
+// a FIFO would block the writer: neither is written, and the load goes on.
+TEST(Md2HeaderDump, NeverWrittenThroughALinkOrIntoAFifo) {
+    TempDir dir;
+    const std::string target = dir.write("elsewhere.txt", "the player's own file\n");
+    const std::string linkedModel = dir.write("linked.md2", md2SquareFixture().bytes());
+    std::filesystem::create_symlink(target, dir.file("linked.log"));
+    const std::string fifoModel = dir.write("fifo.md2", md2SquareFixture().bytes());
+    ASSERT_EQ(::mkfifo(dir.file("fifo.log").c_str(), 0600), 0);
+
+    for (const std::string& modelPath : {linkedModel, fifoModel}) {
+        SCOPED_TRACE(modelPath);
+        Md2Model model;
+        EXPECT_EQ(model.loadModelData(modelPath.c_str(), Md2HeaderDump::write), 0);
+        model.release();
+    }
+    EXPECT_EQ(readFileBytes(target), "the player's own file\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("linked.log")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo.log")));
 }
 
 TEST(Md2HeaderDump, OnlyForPathsThatFitTheNameRule) {

@@ -157,7 +157,7 @@ TEST(ProgressFile, AFileThatCannotBeReadIsReportedNotFatal) {
     const ProgressLoad load = loadProgress(dir.file("progress"));
     EXPECT_TRUE(load.fileExisted);
     EXPECT_TRUE(load.store.bestMoves.empty());
-    EXPECT_EQ(load.problem, "Is a directory");
+    EXPECT_EQ(load.problem, "a directory, not a regular file");
 }
 
 // Two games running at once each save what they saw; neither may undo the other.

@@ -1,7 +1,6 @@
 #include "tools/assets/HudFont.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +16,9 @@ namespace {
 constexpr int atlasWidth = 256;
 
 std::vector<std::uint8_t> readPackageFile(const char* path) {
-    const WholeFile file = readWholeFile(path, std::numeric_limits<std::size_t>::max());
+    // A font file of Debian's is a few hundred KB.
+    constexpr std::size_t maxFontFileBytes = 64u << 20;
+    const WholeFile file = readWholeFile(path, maxFontFileBytes);
     if (file.outcome != WholeFile::Outcome::Read || file.bytes.empty()) {
         throw std::runtime_error(std::string("cannot read ") + path + "; install the Debian package " + hudFontPackage);
     }

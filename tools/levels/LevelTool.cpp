@@ -13,6 +13,11 @@
 
 namespace {
 
+// ": <why>" after a file's name, for a file refused outright.
+std::string refusalSuffix(const std::string& refusal) {
+    return refusal.empty() ? std::string() : ": " + refusal;
+}
+
 // The game's undo and restart keys, as replay letters.
 constexpr char undoLetter = 'Z';
 constexpr char restartLetter = 'X';
@@ -20,7 +25,7 @@ constexpr char restartLetter = 'X';
 std::optional<LevelFileContent> readLevelOrComplain(const std::string& path, std::ostream& err) {
     LevelFileContent content = readLevelFile(path);
     if (!content.opened) {
-        err << "tumbleford-levels: cannot read level file '" << path << "'\n";
+        err << "tumbleford-levels: cannot read level file '" << path << "'" << refusalSuffix(content.refusal) << '\n';
         return std::nullopt;
     }
     return content;
@@ -29,7 +34,7 @@ std::optional<LevelFileContent> readLevelOrComplain(const std::string& path, std
 std::optional<ListFileContent> readListOrComplain(const std::string& path, std::ostream& err) {
     ListFileContent list = readListFile(path);
     if (!list.opened) {
-        err << "tumbleford-levels: cannot read list file '" << path << "'\n";
+        err << "tumbleford-levels: cannot read list file '" << path << "'" << refusalSuffix(list.refusal) << '\n';
         return std::nullopt;
     }
     if (list.levels.empty()) {
@@ -112,7 +117,7 @@ int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& e
         out << "level " << index++ << " '" << level.path << "' (list line " << level.lineNumber << "): ";
         const LevelFileContent content = readLevelFile(level.path);
         if (!content.opened) {
-            out << "unreadable\n";
+            out << "unreadable" << refusalSuffix(content.refusal) << '\n';
             allGood = false;
             continue;
         }

@@ -19,9 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +27,7 @@
 #include "md2/Md2File.h"
 #include "md2/Md2HeaderLog.h"
 #include "md2/Md2Pose.h"
+#include "resources/WholeFile.h"
 
 namespace {
 
@@ -42,17 +41,19 @@ const char* const usage =
 
 // The file read and checked, or false with the reason on stderr.
 bool readModel(const std::string& path, Md2File& model) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << path << ": cannot be opened\n";
-        return false;
+    const WholeFile file = readWholeFile(path, maxMd2FileBytes);
+    switch (file.outcome) {
+        case WholeFile::Outcome::Missing:
+            std::cerr << path << ": cannot be opened\n";
+            return false;
+        case WholeFile::Outcome::Unreadable:
+        case WholeFile::Outcome::Refused:
+            std::cerr << path << ": cannot be read: " << file.reason << "\n";
+            return false;
+        case WholeFile::Outcome::Read:
+            break;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        std::cerr << path << ": cannot be read\n";
-        return false;
-    }
-    const Md2Fault fault = model.read(bytes.data(), bytes.size());
+    const Md2Fault fault = model.read(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
     if (fault != Md2Fault::none) {
         std::cerr << path << ": " << md2FaultText(fault) << "\n";
         return false;

@@ -6,7 +6,8 @@
 # in one line, go on as it does without the file, and end on Escape (or, with
 # no level to play, at once); its peak memory may not pass the unbroken
 # game's by more than a few megabytes. Each row prints how long the game
-# took from its start to naming the file, and its peak memory.
+# took from its start to naming the file, and its peak memory. Paths are
+# named as the game spells them (models and textures with doubled slashes).
 set -u
 BIN=$1
 DATA=$2
@@ -91,9 +92,9 @@ row fifo-level-list 1 "Cannot use levels/levels.data: a FIFO, not a regular file
     'rm levels/levels.data && mkfifo levels/levels.data'
 row fifo-font-texture 0 "No HUD text: fonts/hud.tga: a FIFO, not a regular file" \
     'rm fonts/hud.tga && mkfifo fonts/hud.tga'
-row fifo-model 0 "Cannot use models/cube/cube.md2: a FIFO, not a regular file" \
+row fifo-model 0 "Cannot use models//cube//cube.md2: a FIFO, not a regular file" \
     'rm models/cube/cube.md2 && mkfifo models/cube/cube.md2'
-row fifo-texture 0 "Cannot use textures/stone.tga: a FIFO, not a regular file" \
+row fifo-texture 0 "Cannot use textures//stone.tga: a FIFO, not a regular file" \
     'rm textures/stone.tga && mkfifo textures/stone.tga'
 row fifo-shader 0 "Cannot use shader/first_pass.frag: a FIFO, not a regular file" \
     'rm shader/first_pass.frag && mkfifo shader/first_pass.frag'
@@ -102,7 +103,7 @@ row fifo-sound 0 "No sound for sounds/fire.wav: a FIFO, not a regular file" \
 row dev-zero-listed 0 "Cannot use /dev/zero: a character device, not a regular file" \
     'echo /dev/zero >>levels/levels.data'
 row huge-level 0 "Cannot use $first_level: larger than 1 MiB" 'truncate -s 8G "$first_level"'
-row huge-model 0 "Cannot use models/cube/cube.md2: larger than 16 MiB" 'truncate -s 8G models/cube/cube.md2'
-row huge-texture 0 "Cannot use textures/stone.tga: larger than 64 MiB" 'truncate -s 8G textures/stone.tga'
+row huge-model 0 "Cannot use models//cube//cube.md2: larger than 16 MiB" 'truncate -s 8G models/cube/cube.md2'
+row huge-texture 0 "Cannot use textures//stone.tga: larger than 64 MiB" 'truncate -s 8G textures/stone.tga'
 
 [ "$failures" = 0 ] || fail "$failures hostile-file rows"

@@ -12,15 +12,31 @@
 #include "progress/ProgressFile.h"
 #include "resources/Console.h"
 
+namespace {
+
+std::vector<BoardFaults> faultsOfEach(const LevelList& levels) {
+    std::vector<BoardFaults> faults;
+    for (const Level* level : levels.levels) faults.push_back(findBoardFaults(level->layout()));
+    return faults;
+}
+
+}  // namespace
+
 GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string keptProgressPath)
     : hud([this](std::size_t board) { return factsFor(board); }),
       token(followedToken),
       levels(levelList),
       progressPath(std::move(keptProgressPath)),
       parCache(levelList->levels.size()),
+      boardFaults(faultsOfEach(*levelList)),
+      faultsReported(levelList->levels.size(), false),
       reachedBoards(levelList->levels.size()) {
+    for (std::size_t board = 0; board < boardFaults.size(); ++board) {
+        if (!boardFaults[board].playable()) reachedBoards.markUnplayable(board);
+    }
     loadProgress();
     reachedBoards.markEntered(levels->index);
+    reportFaults(levels->index);
     hud.start(levels->index, token->moves);
     // Nothing to offer when the first board is the one to play, or when
     // every board is complete.
@@ -56,13 +72,30 @@ BoardFacts GameSession::factsFor(std::size_t board) {
     }
     facts.par = *parCache[board];
     if (board < levelKeys.size()) facts.best = progress.best(levelKeys[board]);
+    facts.unplayable = unplayableNotice(board, boardFaults[board]);
     return facts;
+}
+
+void GameSession::reportFaults(std::size_t board) {
+    if (board >= faultsReported.size() || faultsReported[board]) return;
+    faultsReported[board] = true;
+    for (const std::string& line :
+         {unplayableNotice(board, boardFaults[board]), unknownTypesNotice(board, boardFaults[board])}) {
+        if (line.empty()) continue;
+        // "Unable to open file" leaves its line open for what follows; this
+        // line stands on its own.
+        endOpenLine();
+        printMessage(line);
+    }
 }
 
 void GameSession::onTokenEvent(const TokenEvent& event) {
     // Recorded before the display hears of it, so that it shows the new best.
     if (event.type == TokenEventType::GoalReached) recordCompletion(event.board, event.moves);
-    if (event.type == TokenEventType::BoardEntered) reachedBoards.markEntered(event.board);
+    if (event.type == TokenEventType::BoardEntered) {
+        reachedBoards.markEntered(event.board);
+        reportFaults(event.board);
+    }
     hud.onTokenEvent(event);
     if (sound == nullptr) return;
     if (const std::optional<SoundCue> cue = cueForEvent(event, levels->levels.size())) sound->play(*cue);

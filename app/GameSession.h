@@ -1,9 +1,10 @@
 #pragma once
 // The player's run around the design's game: the heads-up display's state,
 // the par of each board (its shortest solution, solved when the board is
-// first entered), the progress kept between runs, the sound each event
-// raises, and the keys that act on them (continue, next and previous board,
-// the display, mute).
+// first entered), what keeps a board from being played as its file meant
+// (told on the console when the board is first entered), the progress kept
+// between runs, the sound each event raises, and the keys that act on them
+// (continue, next and previous board, the display, mute).
 // Listens to the Token's events; the Application owns it.
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardFaults.h"
 #include "board/TokenEvent.h"
 #include "hud/HudState.h"
 #include "progress/BoardsReached.h"
@@ -43,6 +45,7 @@ private:
     void loadProgress();
     void recordCompletion(std::size_t board, int moves);
     void enter(std::optional<std::size_t> board);
+    void reportFaults(std::size_t board);
 
     Token* token;
     LevelList* levels;
@@ -51,6 +54,8 @@ private:
     // levelKey of each listed level file; empty where it could not be read.
     std::vector<std::string> levelKeys;
     std::vector<std::optional<std::optional<int>>> parCache;
+    std::vector<BoardFaults> boardFaults;
+    std::vector<bool> faultsReported;
     BoardsReached reachedBoards;
     bool saveFailureReported = false;
 };

@@ -2,7 +2,13 @@
 
 void BoardLayout::setSquareType(int x, int z, int type) {
     if (!isOnGrid(x, z)) return;
-    noteStartOrGoal(start, goal, x, z, type);
+    if (type == SquareType::Start) {
+        start = {x, z};
+        hasStart = true;
+    } else if (type == SquareType::Goal) {
+        goal = {x, z};
+        hasGoal = true;
+    }
     types[x][z] = type;
 }
 

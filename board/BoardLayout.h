@@ -3,6 +3,12 @@
 // and the start and goal cells. What the solver and the level tool work on;
 // the game's Level holds drawable squares instead but answers the same
 // questions the same way.
+//
+// start and goal are where the last Start and the last Goal square were set,
+// (0, 0) until one is; giving that cell another type later moves neither.
+// hasStart and hasGoal say whether any was set at all: a board read from a
+// file has a start exactly when the file has a square line (on the grid) of
+// type Start, whatever later lines do to that cell, and likewise a goal.
 
 #include <array>
 #include <string>
@@ -22,4 +28,6 @@ public:
     std::array<std::array<int, gridSize>, gridSize> types{};  // types[x][z]
     GridCell start;
     GridCell goal;
+    bool hasStart = false;
+    bool hasGoal = false;
 };

@@ -10,6 +10,10 @@ namespace SquareType {
 enum : int { Empty = 0, Stone = 1, Fire = 2, Water = 3, Start = 4, Goal = 5, Change = 6 };
 }  // namespace SquareType
 
+inline bool isKnownSquareType(int type) {
+    return type >= SquareType::Empty && type <= SquareType::Change;
+}
+
 constexpr int gridSize = 50;
 // World units between neighbouring cells, along x and along z alike: what
 // the rules, the squares, the camera and the generated models all place by.
@@ -25,14 +29,4 @@ struct GridCell {
 
 inline bool isOnGrid(int x, int z) {
     return x >= 0 && x < gridSize && z >= 0 && z < gridSize;
-}
-
-// A board remembers where its last Start and last Goal square were set;
-// giving that square another type later does not clear it.
-inline void noteStartOrGoal(GridCell& start, GridCell& goal, int x, int z, int type) {
-    if (type == SquareType::Start) {
-        start = {x, z};
-    } else if (type == SquareType::Goal) {
-        goal = {x, z};
-    }
 }

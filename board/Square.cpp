@@ -31,7 +31,7 @@ Square::~Square() {
 
 void Square::setType(int newType) {
     type = newType;
-    if (type < SquareType::Stone || type > SquareType::Change) return;
+    if (type == SquareType::Empty || !isKnownSquareType(type)) return;
 
     const SceneModel& tile = sceneModels::tile;
     loadPlaced(tileModel, tile, tileTexture(type), translationOnCell(tile, gridX, gridZ));

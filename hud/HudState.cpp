@@ -79,6 +79,7 @@ std::vector<std::string> HudState::statusLines() const {
 std::vector<std::string> HudState::messageLines() const {
     std::vector<std::string> lines;
     for (const Message& message : messages) lines.push_back(message.text);
+    if (!facts.unplayable.empty()) lines.push_back(facts.unplayable);
     if (continueAt && board == 0 && !leftFirstBoard) {
         lines.push_back("Press N to continue at board " + std::to_string(*continueAt + 1));
     }

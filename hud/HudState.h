@@ -4,7 +4,8 @@
 // stay messageSeconds each (why the block jumped back to the start, a board
 // completed). Driven by the token's events; no GL, so it is tested without a
 // window. Boards are numbered from 1 on screen, from 0 in events. While the
-// sound is muted a last status line says so.
+// sound is muted a last status line says so; while the block is on a board
+// that cannot be played, a message that does not expire says why.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,8 @@ struct BoardFacts {
     std::size_t count = 0;    // boards in the pack
     std::optional<int> par;   // shortest solution; none when unsolvable
     std::optional<int> best;  // fewest moves the player completed it in
+    // Why the board cannot be played; empty when it can.
+    std::string unplayable;
 };
 
 class HudState {
@@ -37,7 +40,8 @@ public:
     void offerContinue(std::optional<std::size_t> board);
 
     std::vector<std::string> statusLines() const;
-    // Oldest first; the continue offer comes last.
+    // Oldest first, then why the board cannot be played; the continue offer
+    // comes last.
     std::vector<std::string> messageLines() const;
     // Changes whenever the lines may have: a display can keep what it drew
     // while this stays the same.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 BoardsReached::BoardsReached(std::size_t boardCount)
-    : completedBoards(boardCount, false), enteredBoards(boardCount, false) {
+    : completedBoards(boardCount, false), enteredBoards(boardCount, false), unplayableBoards(boardCount, false) {
 }
 
 void BoardsReached::markCompleted(std::size_t board) {
@@ -14,19 +14,30 @@ void BoardsReached::markEntered(std::size_t board) {
     if (board < enteredBoards.size()) enteredBoards[board] = true;
 }
 
+void BoardsReached::markUnplayable(std::size_t board) {
+    if (board < unplayableBoards.size()) unplayableBoards[board] = true;
+}
+
 bool BoardsReached::completed(std::size_t board) const {
     return board < completedBoards.size() && completedBoards[board];
 }
 
+// Back over the boards that cannot be played, each reached exactly when the
+// one before it is.
 bool BoardsReached::reached(std::size_t board) const {
     if (board >= completedBoards.size()) return false;
-    return board == 0 || completedBoards[board] || enteredBoards[board] || completedBoards[board - 1];
+    while (true) {
+        if (board == 0 || completedBoards[board] || enteredBoards[board] || completedBoards[board - 1]) return true;
+        if (!unplayableBoards[board - 1]) return false;
+        --board;
+    }
 }
 
 std::optional<std::size_t> BoardsReached::firstNotCompleted() const {
-    const auto first = std::find(completedBoards.begin(), completedBoards.end(), false);
-    if (first == completedBoards.end()) return std::nullopt;
-    return static_cast<std::size_t>(first - completedBoards.begin());
+    for (std::size_t board = 0; board < completedBoards.size(); ++board) {
+        if (!completedBoards[board] && !unplayableBoards[board]) return board;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> BoardsReached::nextReached(std::size_t from) const {

@@ -1,8 +1,10 @@
 #pragma once
 // Which boards a player may jump to with the board keys: the first board,
 // every board completed (in this run or a saved one), every board entered in
-// this run, and the board after each completed one. Boards are indices into
-// the level list, from 0.
+// this run, and the board after each completed one. A board that cannot be
+// played (BoardFaults) opens the one after it as soon as it is reached, as a
+// completed one does, and is never the board to continue at, so that it never
+// holds the player. Boards are indices into the level list, from 0.
 
 #include <cstddef>
 #include <optional>
@@ -14,10 +16,12 @@ public:
 
     void markCompleted(std::size_t board);
     void markEntered(std::size_t board);
+    void markUnplayable(std::size_t board);
 
     bool completed(std::size_t board) const;
     bool reached(std::size_t board) const;
-    // None when every board is complete.
+    // The first board neither completed nor unplayable; none when there is
+    // no such board.
     std::optional<std::size_t> firstNotCompleted() const;
     // The nearest reached board after or before from; none at either end.
     std::optional<std::size_t> nextReached(std::size_t from) const;
@@ -26,4 +30,5 @@ public:
 private:
     std::vector<bool> completedBoards;
     std::vector<bool> enteredBoards;
+    std::vector<bool> unplayableBoards;
 };

@@ -40,6 +40,13 @@ printf 'levels/straight.txt\nlevels/gap.txt\nlevels/missing.txt\n' > bad.data
 # Start (0,1) with a tile at (0,0), straight behind it.
 printf '0 1 4\n0 0 1\n1 1 1\n2 1 1\n3 1 5\n' > levels/behind.txt
 printf 'levels/straight.txt\nlevels/behind.txt\n' > view.data
+# Solvable boards the game would not play as written: squares of unknown
+# codes (straight.txt's shape, stood on as stone), no goal (the block ends
+# upright on (0,0)), no start (the block starts on (0,0)).
+printf '0 0 4\n1 0 7\n2 0 99\n3 0 5\n0 1 1\n1 1 -5\n2 1 1\n3 1 7\n' > levels/unknown.txt
+printf '3 0 4\n2 0 1\n1 0 1\n0 0 1\n' > levels/nogoal.txt
+printf '1 0 1\n2 0 1\n3 0 5\n' > levels/nostart.txt
+printf 'levels/unknown.txt\nlevels/nogoal.txt\nlevels/nostart.txt\n' > faults.data
 
 expect "solve" 0 "moves=2 path=RR" -- "$tool" solve levels/straight.txt
 expect "solve unsolvable" 1 "unsolvable" -- "$tool" solve levels/gap.txt
@@ -52,7 +59,13 @@ S##G
 ####" -- "$tool" map levels/straight.txt
 expect "map of odd codes" 0 "start=(0,0) goal=(3,0)
 origin=(1,0) size=3x1 (one row per z, x growing to the right)
-F#G" -- "$tool" map levels/odd.txt
+F#G
+  no Start square: the block starts on (0,0)" -- "$tool" map levels/odd.txt
+expect "map of unknown codes" 0 "start=(0,0) goal=(3,0)
+origin=(0,0) size=4x2 (one row per z, x growing to the right)
+S??G
+#?#?
+  'levels/unknown.txt' has squares of unknown type: -5 (line 6), 7 (line 2), 99 (line 3)" -- "$tool" map levels/unknown.txt
 
 expect "check" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
   view at start: 8 of 8 tiles in view, goal in view
@@ -73,6 +86,16 @@ expect "check view" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 i
   view at start: 8 of 8 tiles in view, goal in view
 level 1 'levels/behind.txt' (list line 2): 5 lines, 0 ignored, shortest solution 2 moves
   view at start: 4 of 5 tiles in view, goal in view; out of view or hidden by the block: (0,0)" -- "$tool" check view.data
+# Each board solvable and in view: the check fails on the faults alone.
+expect "check faults" 1 "level 0 'levels/unknown.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  'levels/unknown.txt' has squares of unknown type: -5 (line 6), 7 (line 2), 99 (line 3)
+  view at start: 8 of 8 tiles in view, goal in view
+level 1 'levels/nogoal.txt' (list line 2): 4 lines, 0 ignored, shortest solution 2 moves
+  no Goal square: the goal is (0,0)
+  view at start: 4 of 4 tiles in view, goal in view
+level 2 'levels/nostart.txt' (list line 3): 3 lines, 0 ignored, shortest solution 2 moves
+  no Start square: the block starts on (0,0)
+  view at start: 3 of 3 tiles in view, goal in view" -- "$tool" check faults.data
 
 # R R: goal of level 0, on to level 1 (odd.txt), which starts on (0,0), an
 # empty cell; R then lies with one cube on fire in wood: restart. L is

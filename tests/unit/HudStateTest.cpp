@@ -30,9 +30,11 @@ protected:
         if (board == 0) facts.par = 5;
         if (board == 1) facts.par = 9;
         if (bests.count(board)) facts.best = bests[board];
+        if (unplayable.count(board)) facts.unplayable = unplayable[board];
         return facts;
     }};
     std::map<std::size_t, int> bests;
+    std::map<std::size_t, std::string> unplayable;
     std::map<std::size_t, int> factsAsked;
 };
 
@@ -100,6 +102,24 @@ TEST_F(HudStateTest, ContinueIsOfferedOnTheFirstBoardUntilTheRunLeavesIt) {
     EXPECT_TRUE(hud.messageLines().empty());
     hud.onTokenEvent(event(TokenEventType::BoardEntered, 0, 0));
     EXPECT_TRUE(hud.messageLines().empty()) << "back on the first board later in the run";
+}
+
+TEST_F(HudStateTest, AnUnplayableBoardSaysWhyForAsLongAsTheBlockIsOnIt) {
+    unplayable[0] = "Board 1 has no start and no goal";
+    unplayable[2] = "Board 3 has no goal";
+    hud.start(0, 0);
+    hud.offerContinue(1);
+    EXPECT_EQ(hud.messageLines(), (Lines{"Board 1 has no start and no goal", "Press N to continue at board 2"}));
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 1, 0));
+    EXPECT_TRUE(hud.messageLines().empty());
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 2, 0));
+    hud.update(60.0);
+    EXPECT_EQ(hud.messageLines(), (Lines{"Board 3 has no goal"})) << "it does not expire";
+    hud.onTokenEvent(event(TokenEventType::Restarted, 2, 0, RestartCause::Fire));
+    EXPECT_EQ(hud.messageLines(), (Lines{"Wood burns on fire: board restarts", "Board 3 has no goal"}));
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 1, 0));
+    hud.update(HudState::messageSeconds);
+    EXPECT_TRUE(hud.messageLines().empty());
 }
 
 TEST_F(HudStateTest, ParIsAskedOncePerEntryNotPerFrame) {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "board/BoardFaults.h"
 #include "board/BoardLayout.h"
 #include "board/ListFileReader.h"
 #include "board/RulePlayer.h"
@@ -44,9 +45,30 @@ std::optional<ListFileContent> readListOrComplain(const std::string& path, std::
     return list;
 }
 
-bool namesSquareOfType(const LevelFileContent& content, int type) {
-    return std::any_of(content.squares.begin(), content.squares.end(),
-                       [type](const SquareLine& square) { return square.type == type; });
+// The first line that gives a square the type it keeps on the board.
+int firstLineKeeping(const LevelFileContent& content, const BoardLayout& board, int type) {
+    for (const SquareLine& square : content.squares) {
+        if (square.type == type && board.typeAt(square.x, square.z) == type) return square.lineNumber;
+    }
+    return 0;
+}
+
+// A line for each fault the game reports of the board; false when there is any.
+bool reportFaults(const std::string& path, const LevelFileContent& content, const BoardLayout& board,
+                  std::ostream& out) {
+    const BoardFaults faults = findBoardFaults(board);
+    if (faults.noStart) out << "  no Start square: the block starts on (0,0)\n";
+    if (faults.noGoal) out << "  no Goal square: the goal is (0,0)\n";
+    if (!faults.unknownTypes.empty()) {
+        out << "  '" << path << "' has squares of unknown type:";
+        const char* separator = " ";
+        for (const int type : faults.unknownTypes) {
+            out << separator << type << " (line " << firstLineKeeping(content, board, type) << ')';
+            separator = ", ";
+        }
+        out << '\n';
+    }
+    return faults.playable() && faults.unknownTypes.empty();
 }
 
 char mapCharacter(int type) {
@@ -134,8 +156,7 @@ int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& e
         for (const IgnoredLine& ignored : content.ignored) {
             out << "  line " << ignored.lineNumber << " ignored: " << describeIgnoredLine(ignored) << '\n';
         }
-        if (!namesSquareOfType(content, SquareType::Start)) out << "  no Start square: the block starts on (0,0)\n";
-        if (!namesSquareOfType(content, SquareType::Goal)) out << "  no Goal square: the goal is (0,0)\n";
+        if (!reportFaults(level.path, content, board, out)) allGood = false;
         if (!reportFraming(frameBoard(board, *anchor), out)) allGood = false;
     }
     return allGood ? exitOk : exitFailed;
@@ -158,15 +179,16 @@ int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& er
     out << "start=" << board.start << " goal=" << board.goal << '\n';
     if (maxX < 0) {
         out << "empty board\n";
-        return exitOk;
+    } else {
+        out << "origin=" << GridCell{minX, minZ} << " size=" << (maxX - minX + 1) << 'x' << (maxZ - minZ + 1)
+            << " (one row per z, x growing to the right)\n";
     }
-    out << "origin=" << GridCell{minX, minZ} << " size=" << (maxX - minX + 1) << 'x' << (maxZ - minZ + 1)
-        << " (one row per z, x growing to the right)\n";
     for (int z = minZ; z <= maxZ; ++z) {
         std::string row;
         for (int x = minX; x <= maxX; ++x) row.push_back(mapCharacter(board.typeAt(x, z)));
         out << row << '\n';
     }
+    reportFaults(levelPath, *content, board, out);
     return exitOk;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The commands of tumbleford-levels, each writing its report to out and its
 // complaints to err and returning the process exit code: 0 when all is well,
-// 1 when a level is unsolvable or unreadable, 2 for bad input.
+// 1 when a level is unsolvable or unreadable (and, for check, when a board
+// lacks a start or a goal, holds squares of unknown type or is not wholly in
+// view), 2 for bad input.
 
 #include <iosfwd>
 #include <string>

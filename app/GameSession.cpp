@@ -36,8 +36,8 @@ void GameSession::loadProgress() {
         printMessage("Progress file " + progressPath + " is unreadable: " + load.problem + "; starting without it");
         return;
     }
-    if (load.skippedLines > 0) {
-        printMessage("Progress file " + progressPath + ": " + std::to_string(load.skippedLines) +
+    if (!load.otherLines.empty()) {
+        printMessage("Progress file " + progressPath + ": " + std::to_string(load.otherLines.size()) +
                      " unreadable line(s) skipped");
     }
     progress = std::move(load.store);

@@ -28,14 +28,21 @@ bool readRecord(std::string_view line, ProgressStore& store) {
     return true;
 }
 
-std::string formatProgress(const ProgressStore& store) {
+}  // namespace
+
+std::string formatProgress(const ProgressStore& store, const std::vector<std::string>& otherLines) {
     std::string text(header);
     text += '\n';
     for (const auto& [key, moves] : store.bestMoves) text += key + ' ' + std::to_string(moves) + '\n';
+    for (const std::string& line : otherLines) {
+        text += line;
+        // The reader takes one carriage return before a line feed for part of
+        // the line end; a line that ends in one gets another to read back whole.
+        if (!line.empty() && line.back() == '\r') text += '\r';
+        text += '\n';
+    }
     return text;
 }
-
-}  // namespace
 
 ProgressLoad parseProgress(std::string_view text) {
     ProgressLoad result;
@@ -46,7 +53,7 @@ ProgressLoad parseProgress(std::string_view text) {
         return result;
     }
     for (std::size_t index = 1; index < lines.size(); ++index) {
-        if (!readRecord(lines[index], result.store)) ++result.skippedLines;
+        if (!readRecord(lines[index], result.store)) result.otherLines.push_back(lines[index]);
     }
     return result;
 }
@@ -81,5 +88,5 @@ std::optional<std::string> saveProgress(const ProgressStore& store, const std::s
             return std::string("a record in memory is not a level key with a move count");
         merged.recordCompletion(key, moves);
     }
-    return writeFileAtomically(path, formatProgress(merged));
+    return writeFileAtomically(path, formatProgress(merged, onDisk.otherLines));
 }

@@ -15,20 +15,23 @@
 // read, is larger than maxProgressFileBytes or does not begin with the
 // header line exactly is unusable as a whole: nothing of it is taken, and
 // saving leaves it alone, since it may hold records this game cannot see
-// (a newer format among them). An empty file holds no records. Within a
-// usable file, a line that is not a record is skipped and counted; of two
-// records for one key the smaller best counts. A carriage return before a
-// line feed is not part of the line.
+// (a newer format among them). An empty file holds no records, and nothing
+// to lose. Within a usable file, a line that is not a record is skipped and
+// counted; of two records for one key the smaller best counts. A carriage
+// return before a line feed is not part of the line.
 //
 // Saving reads the file again and keeps the better of each record in it and
-// in memory, so that two games running at once do not undo each other; lines
-// that were skipped are not written back. The file is replaced atomically
+// in memory, so that two games running at once do not undo each other. The
+// lines that were skipped are written back as they were read, in their
+// order, after the records: they may be a note of the player's or a record
+// a later version writes differently. The file is replaced atomically
 // (progress/AtomicWrite.h).
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "progress/ProgressStore.h"
 
@@ -39,7 +42,8 @@ constexpr std::size_t maxProgressFileBytes = 1 << 20;
 struct ProgressLoad {
     ProgressStore store;
     bool fileExisted = false;
-    int skippedLines = 0;
+    // The lines that are not records, in the file's order.
+    std::vector<std::string> otherLines;
     // Why the file as a whole was not used, without the path; empty when fine.
     std::string problem;
 };
@@ -47,5 +51,7 @@ struct ProgressLoad {
 // The content of a file known to exist; fileExisted is left to the caller.
 ProgressLoad parseProgress(std::string_view text);
 ProgressLoad loadProgress(const std::string& path);
+// The file's text: the header, the records in key order, then otherLines.
+std::string formatProgress(const ProgressStore& store, const std::vector<std::string>& otherLines);
 // Returns nullopt when saved, otherwise a one-line reason naming the path.
 std::optional<std::string> saveProgress(const ProgressStore& store, const std::string& path);

@@ -49,7 +49,7 @@ TEST(ProgressFile, RoundTripInTheDocumentedFormat) {
     const ProgressLoad load = loadProgress(path);
     EXPECT_EQ(load.store.bestMoves, records);
     EXPECT_TRUE(load.fileExisted);
-    EXPECT_EQ(load.skippedLines, 0);
+    EXPECT_TRUE(load.otherLines.empty());
     EXPECT_EQ(load.problem, "");
     EXPECT_EQ(entries(dir.file("data/tumbleford")), std::vector<std::string>{"progress"});
 }
@@ -65,8 +65,8 @@ TEST(ProgressFile, AMissingFileIsAFirstRun) {
     }
 }
 
-// Each line sits between two good records: it alone is skipped, and reading
-// goes on past it.
+// Each line sits between two good records: it alone is skipped, kept as it
+// was read, and reading goes on past it.
 TEST(ProgressFile, LinesThatAreNotRecordsAreSkippedAndCounted) {
     const std::string lines[] = {
         boardB,
@@ -100,7 +100,7 @@ TEST(ProgressFile, LinesThatAreNotRecordsAreSkippedAndCounted) {
         const std::string path = dir.write("progress", header + boardA + " 12\n" + line + "\n" + boardC + " 3\n");
         const ProgressLoad load = loadProgress(path);
         EXPECT_EQ(load.store.bestMoves, (Records{{boardA, 12}, {boardC, 3}}));
-        EXPECT_EQ(load.skippedLines, 1);
+        EXPECT_EQ(load.otherLines, std::vector<std::string>{line});
         EXPECT_EQ(load.problem, "");
     }
 }
@@ -110,7 +110,7 @@ TEST(ProgressFile, WholeFilesKeptOrRefused) {
         const char* name;
         std::string text;
         Records kept;
-        int skipped;
+        std::size_t skipped;
         bool usable;
     };
     const std::string fill = std::string(maxProgressFileBytes - header.size() - 1, 'x') + "\n";
@@ -146,7 +146,7 @@ TEST(ProgressFile, WholeFilesKeptOrRefused) {
         const ProgressLoad load = loadProgress(dir.write("progress", c.text));
         EXPECT_TRUE(load.fileExisted);
         EXPECT_EQ(load.store.bestMoves, c.kept);
-        EXPECT_EQ(load.skippedLines, c.skipped);
+        EXPECT_EQ(load.otherLines.size(), c.skipped);
         EXPECT_EQ(load.problem.empty(), c.usable) << load.problem;
     }
 }
@@ -167,6 +167,34 @@ TEST(ProgressFile, SavingKeepsTheBetterOfEveryRecordAlreadyOnDisk) {
     ASSERT_EQ(saveProgress(storeOf({{boardA, 5}, {boardB, 4}, {boardC, 9}}), path), std::nullopt);
     ASSERT_EQ(saveProgress(storeOf({{boardB, 7}, {boardC, 3}, {boardD, 1}}), path), std::nullopt);
     EXPECT_EQ(loadProgress(path).store.bestMoves, (Records{{boardA, 5}, {boardB, 4}, {boardC, 3}, {boardD, 1}}));
+}
+
+// Lines that are not records may be a player's note or a later version's
+// record: a save writes them back as the reader saw them, after the records,
+// and the reader skips them again. A second save must not repeat them.
+TEST(ProgressFile, SavingKeepsLinesThatAreNotRecords) {
+    const std::vector<std::string> others = {
+        "# finished board 3 on the train",
+        "",
+        boardB + " -5",
+        "ends in a carriage return\r",
+        std::string("nul\0inside", 11),
+        "tumbleford-progress 1",
+    };
+    const std::string onDisk = header + others[0] + "\n" + boardC + " 9\n" + others[1] + "\n" + others[2] + "\r\n" +
+                               boardA + " 4\n" + others[3] + "\r\n" + others[4] + "\n" + others[5];
+    const std::string expected = header + boardC + " 8\n" + boardA + " 4\n" + boardD + " 2\n" + others[0] + "\n\n" +
+                                 others[2] + "\n" + others[3] + "\r\n" + others[4] + "\n" + others[5] + "\n";
+    const TempDir dir;
+    const std::string path = dir.write("progress", onDisk);
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE("save " + std::to_string(save));
+        ASSERT_EQ(saveProgress(storeOf({{boardC, 8}, {boardD, 2}}), path), std::nullopt);
+        EXPECT_EQ(readFileBytes(path), expected);
+        const ProgressLoad load = loadProgress(path);
+        EXPECT_EQ(load.store.bestMoves, (Records{{boardA, 4}, {boardC, 8}, {boardD, 2}}));
+        EXPECT_EQ(load.otherLines, others);
+    }
 }
 
 // A file this game cannot read may hold records it cannot see; saving

@@ -34,11 +34,13 @@ void GameSession::loadProgress() {
     ProgressLoad load = ::loadProgress(progressPath);
     if (!load.problem.empty()) {
         printMessage("Progress file " + progressPath + " is unreadable: " + load.problem + "; starting without it");
+        // Each save finds it so again; the player has heard why.
+        reportedSaveOutcomes.insert(ProgressSave::Outcome::Unusable);
         return;
     }
     if (!load.otherLines.empty()) {
         printMessage("Progress file " + progressPath + ": " + std::to_string(load.otherLines.size()) +
-                     " unreadable line(s) skipped");
+                     " line(s) that are not records skipped, kept in the file");
     }
     progress = std::move(load.store);
     for (std::size_t board = 0; board < levelKeys.size(); ++board) {
@@ -71,13 +73,16 @@ void GameSession::onTokenEvent(const TokenEvent& event) {
 void GameSession::recordCompletion(std::size_t board, int moves) {
     reachedBoards.markCompleted(board);
     if (progressPath.empty() || board >= levelKeys.size() || levelKeys[board].empty()) return;
-    if (!progress.recordCompletion(levelKeys[board], moves)) return;
-    const std::optional<std::string> failure = saveProgress(progress, progressPath);
-    // Once is enough: the player keeps playing either way.
-    if (failure && !saveFailureReported) {
-        printMessage("Progress not saved: " + *failure);
-        saveFailureReported = true;
-    }
+    if (progress.recordCompletion(levelKeys[board], moves)) progressUnsaved = true;
+    if (progressUnsaved) keepProgress();
+}
+
+void GameSession::keepProgress() {
+    const ProgressSave save = saveProgress(progress, progressPath);
+    if (save.saved()) progressUnsaved = false;
+    // One line per cause and run: the player keeps playing either way.
+    if (save.outcome == ProgressSave::Outcome::Saved || !reportedSaveOutcomes.insert(save.outcome).second) return;
+    printMessage((save.saved() ? "Progress saved: " : "Progress not saved: ") + save.message);
 }
 
 void GameSession::update(double dt) {

@@ -8,12 +8,14 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "board/TokenEvent.h"
 #include "hud/HudState.h"
 #include "progress/BoardsReached.h"
+#include "progress/ProgressFile.h"
 #include "progress/ProgressStore.h"
 
 class LevelList;
@@ -42,6 +44,7 @@ private:
     BoardFacts factsFor(std::size_t board);
     void loadProgress();
     void recordCompletion(std::size_t board, int moves);
+    void keepProgress();
     void enter(std::optional<std::size_t> board);
 
     Token* token;
@@ -52,5 +55,7 @@ private:
     std::vector<std::string> levelKeys;
     std::vector<std::optional<std::optional<int>>> parCache;
     BoardsReached reachedBoards;
-    bool saveFailureReported = false;
+    // A record not yet in the file: the next save tries again.
+    bool progressUnsaved = false;
+    std::set<ProgressSave::Outcome> reportedSaveOutcomes;
 };

@@ -1,6 +1,9 @@
 #include "progress/ProgressFile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/TextLines.h"
@@ -8,8 +11,6 @@
 #include "resources/WholeFile.h"
 
 namespace {
-
-constexpr std::string_view header = "tumbleford-progress 1";
 
 // Takes line into store when it is a record; false when it is not.
 bool readRecord(std::string_view line, ProgressStore& store) {
@@ -28,12 +29,14 @@ bool readRecord(std::string_view line, ProgressStore& store) {
     return true;
 }
 
-}  // namespace
+std::string recordLine(const std::string& key, int moves) {
+    return key + ' ' + std::to_string(moves) + '\n';
+}
 
 std::string formatProgress(const ProgressStore& store, const std::vector<std::string>& otherLines) {
-    std::string text(header);
+    std::string text(progressFileHeader);
     text += '\n';
-    for (const auto& [key, moves] : store.bestMoves) text += key + ' ' + std::to_string(moves) + '\n';
+    for (const auto& [key, moves] : store.bestMoves) text += recordLine(key, moves);
     for (const std::string& line : otherLines) {
         text += line;
         // The reader takes one carriage return before a line feed for part of
@@ -44,12 +47,56 @@ std::string formatProgress(const ProgressStore& store, const std::vector<std::st
     return text;
 }
 
+// As many records as fit in maxBytes with the header, the preferred first,
+// then by fewest moves; among equals the key order decides.
+ProgressStore bestThatFit(const ProgressStore& records, const ProgressStore& preferred, std::size_t maxBytes) {
+    std::vector<std::pair<std::string, int>> ranked(records.bestMoves.begin(), records.bestMoves.end());
+    std::stable_sort(ranked.begin(), ranked.end(), [&preferred](const auto& left, const auto& right) {
+        const bool leftPreferred = preferred.completed(left.first);
+        if (leftPreferred != preferred.completed(right.first)) return leftPreferred;
+        return left.second < right.second;
+    });
+    ProgressStore kept;
+    std::size_t bytes = progressFileHeader.size() + 1;
+    for (const auto& [key, moves] : ranked) {
+        bytes += recordLine(key, moves).size();
+        if (bytes > maxBytes) break;
+        kept.bestMoves.emplace(key, moves);
+    }
+    return kept;
+}
+
+std::string trimmedMessage(const std::string& path, const ComposedProgress& composed) {
+    std::string message = path + " would pass " + std::to_string(maxProgressFileBytes) + " bytes; left out: ";
+    if (composed.linesLeftOut > 0) message += std::to_string(composed.linesLeftOut) + " line(s) that are not records";
+    if (composed.linesLeftOut > 0 && composed.recordsLeftOut > 0) message += " and ";
+    if (composed.recordsLeftOut > 0)
+        message += std::to_string(composed.recordsLeftOut) + " record(s) with the most moves";
+    return message;
+}
+
+}  // namespace
+
+ComposedProgress composeProgress(const ProgressStore& records, const std::vector<std::string>& otherLines,
+                                 const ProgressStore& preferred, std::size_t maxBytes) {
+    ComposedProgress result;
+    result.text = formatProgress(records, otherLines);
+    if (result.text.size() <= maxBytes) return result;
+    result.linesLeftOut = otherLines.size();
+    result.text = formatProgress(records, {});
+    if (result.text.size() <= maxBytes) return result;
+    const ProgressStore kept = bestThatFit(records, preferred, maxBytes);
+    result.recordsLeftOut = records.bestMoves.size() - kept.bestMoves.size();
+    result.text = formatProgress(kept, {});
+    return result;
+}
+
 ProgressLoad parseProgress(std::string_view text) {
     ProgressLoad result;
     if (text.empty()) return result;
     const std::vector<std::string> lines = splitTextLines(text);
-    if (lines.front() != header) {
-        result.problem = "its first line is not \"" + std::string(header) + "\"";
+    if (lines.front() != progressFileHeader) {
+        result.problem = "its first line is not \"" + std::string(progressFileHeader) + "\"";
         return result;
     }
     for (std::size_t index = 1; index < lines.size(); ++index) {
@@ -78,15 +125,22 @@ ProgressLoad loadProgress(const std::string& path) {
     return result;
 }
 
-std::optional<std::string> saveProgress(const ProgressStore& store, const std::string& path) {
+ProgressSave saveProgress(const ProgressStore& store, const std::string& path) {
+    using Outcome = ProgressSave::Outcome;
     const ProgressLoad onDisk = loadProgress(path);
-    if (!onDisk.problem.empty())
-        return path + " is unreadable (" + onDisk.problem + ") and is left alone; move it away to keep progress again";
+    if (!onDisk.problem.empty()) {
+        return {Outcome::Unusable, path + " is unreadable (" + onDisk.problem +
+                                       ") and is left alone; move it away to keep progress again"};
+    }
     ProgressStore merged = onDisk.store;
     for (const auto& [key, moves] : store.bestMoves) {
         if (!ProgressStore::isValidRecord(key, moves))
-            return std::string("a record in memory is not a level key with a move count");
+            return {Outcome::Failed, "a record in memory is not a level key with a move count"};
         merged.recordCompletion(key, moves);
     }
-    return writeFileAtomically(path, formatProgress(merged, onDisk.otherLines));
+    const ComposedProgress composed = composeProgress(merged, onDisk.otherLines, store);
+    if (const std::optional<std::string> failure = writeFileAtomically(path, composed.text))
+        return {Outcome::Failed, *failure};
+    if (composed.linesLeftOut == 0 && composed.recordsLeftOut == 0) return {};
+    return {Outcome::Trimmed, trimmedMessage(path, composed)};
 }

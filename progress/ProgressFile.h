@@ -26,14 +26,21 @@
 // order, after the records: they may be a note of the player's or a record
 // a later version writes differently. The file is replaced atomically
 // (progress/AtomicWrite.h).
+//
+// A save never writes what the reader would refuse: when the text would pass
+// maxProgressFileBytes, the lines that are not records are left out, and if
+// that is not enough, so are records: those of the saving game last, of the
+// others those with the most moves first.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "progress/ProgressStore.h"
+
+// The first line, without its line feed.
+constexpr std::string_view progressFileHeader = "tumbleford-progress 1";
 
 // Room for some 37,000 records: far more than a player collects, far less
 // than a start-up should hold in memory for a file that is not ours.
@@ -51,7 +58,35 @@ struct ProgressLoad {
 // The content of a file known to exist; fileExisted is left to the caller.
 ProgressLoad parseProgress(std::string_view text);
 ProgressLoad loadProgress(const std::string& path);
-// The file's text: the header, the records in key order, then otherLines.
-std::string formatProgress(const ProgressStore& store, const std::vector<std::string>& otherLines);
-// Returns nullopt when saved, otherwise a one-line reason naming the path.
-std::optional<std::string> saveProgress(const ProgressStore& store, const std::string& path);
+
+struct ComposedProgress {
+    std::string text;
+    std::size_t linesLeftOut = 0;
+    std::size_t recordsLeftOut = 0;
+};
+
+// The text a save writes: the header, records in key order, then otherLines,
+// within maxBytes by the rule above, preferred holding the saving game's
+// records. maxBytes must hold the header line and its line feed.
+ComposedProgress composeProgress(const ProgressStore& records, const std::vector<std::string>& otherLines,
+                                 const ProgressStore& preferred, std::size_t maxBytes = maxProgressFileBytes);
+
+struct ProgressSave {
+    enum class Outcome {
+        Saved,
+        // Saved within the size limit by leaving something out.
+        Trimmed,
+        // The file is unusable as a whole and was left alone.
+        Unusable,
+        // Nothing written: the folder or the file could not be made or written.
+        Failed,
+    };
+    Outcome outcome = Outcome::Saved;
+    // One line naming the path; empty when Saved.
+    std::string message;
+
+    // Whether every record of the saving game is now in the file.
+    bool saved() const { return outcome == Outcome::Saved || outcome == Outcome::Trimmed; }
+};
+
+ProgressSave saveProgress(const ProgressStore& store, const std::string& path);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -25,6 +26,13 @@ const std::string boardB = "fedcba9876543210";
 const std::string boardC = "00000000000000ff";
 const std::string boardD = "a0a0a0a0a0a0a0a0";
 
+using Outcome = ProgressSave::Outcome;
+
+testing::AssertionResult hasOutcome(const ProgressSave& save, Outcome expected) {
+    if (save.outcome == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "outcome " << static_cast<int>(save.outcome) << ": " << save.message;
+}
+
 ProgressStore storeOf(const Records& records) {
     ProgressStore store;
     for (const auto& [key, moves] : records) store.recordCompletion(key, moves);
@@ -43,7 +51,7 @@ TEST(ProgressFile, RoundTripInTheDocumentedFormat) {
     const TempDir dir;
     const std::string path = dir.file("data/tumbleford/progress");
     const Records records = {{boardB, INT_MAX}, {boardA, 17}, {boardC, 0}};
-    ASSERT_EQ(saveProgress(storeOf(records), path), std::nullopt);
+    ASSERT_TRUE(hasOutcome(saveProgress(storeOf(records), path), Outcome::Saved));
 
     EXPECT_EQ(readFileBytes(path), header + boardC + " 0\n" + boardA + " 17\n" + boardB + " 2147483647\n");
     const ProgressLoad load = loadProgress(path);
@@ -164,8 +172,8 @@ TEST(ProgressFile, AFileThatCannotBeReadIsReportedNotFatal) {
 TEST(ProgressFile, SavingKeepsTheBetterOfEveryRecordAlreadyOnDisk) {
     const TempDir dir;
     const std::string path = dir.file("progress");
-    ASSERT_EQ(saveProgress(storeOf({{boardA, 5}, {boardB, 4}, {boardC, 9}}), path), std::nullopt);
-    ASSERT_EQ(saveProgress(storeOf({{boardB, 7}, {boardC, 3}, {boardD, 1}}), path), std::nullopt);
+    ASSERT_TRUE(hasOutcome(saveProgress(storeOf({{boardA, 5}, {boardB, 4}, {boardC, 9}}), path), Outcome::Saved));
+    ASSERT_TRUE(hasOutcome(saveProgress(storeOf({{boardB, 7}, {boardC, 3}, {boardD, 1}}), path), Outcome::Saved));
     EXPECT_EQ(loadProgress(path).store.bestMoves, (Records{{boardA, 5}, {boardB, 4}, {boardC, 3}, {boardD, 1}}));
 }
 
@@ -189,11 +197,91 @@ TEST(ProgressFile, SavingKeepsLinesThatAreNotRecords) {
     const std::string path = dir.write("progress", onDisk);
     for (int save = 1; save <= 2; ++save) {
         SCOPED_TRACE("save " + std::to_string(save));
-        ASSERT_EQ(saveProgress(storeOf({{boardC, 8}, {boardD, 2}}), path), std::nullopt);
+        ASSERT_TRUE(hasOutcome(saveProgress(storeOf({{boardC, 8}, {boardD, 2}}), path), Outcome::Saved));
         EXPECT_EQ(readFileBytes(path), expected);
         const ProgressLoad load = loadProgress(path);
         EXPECT_EQ(load.store.bestMoves, (Records{{boardA, 4}, {boardC, 8}, {boardD, 2}}));
         EXPECT_EQ(load.otherLines, others);
+    }
+}
+
+// Distinct level keys, numbered.
+std::string numberedKey(std::size_t number) {
+    char key[17];
+    std::snprintf(key, sizeof key, "%016zx", number);
+    return key;
+}
+
+// The file must stay one the reader takes, and what the saving game holds
+// must be in it whatever else goes: first the lines that are not records,
+// then the records of other games with the most moves.
+TEST(ProgressFile, SavingStaysWithinTheSizeTheReaderTakes) {
+    const std::size_t recordBytes = numberedKey(0).size() + sizeof " 1000000\n" - 1;
+    const std::string note = "a note of the player's\n";
+    // Other games' records, the first with the fewest moves, and a note, filling the file.
+    const std::size_t diskRecords = (maxProgressFileBytes - header.size() - note.size()) / recordBytes;
+    std::string fullOfRecords = header;
+    for (std::size_t number = 0; number < diskRecords; ++number)
+        fullOfRecords += numberedKey(number) + " " + std::to_string(1000000 + number) + "\n";
+    fullOfRecords += note;
+    // Leaves room for exactly one more record of recordBytes.
+    const std::string fill(maxProgressFileBytes - header.size() - 2 * recordBytes - 1, 'n');
+
+    struct Case {
+        const char* name;
+        std::string onDisk;
+        Records inMemory;
+        Outcome outcome;
+        std::size_t linesKept;
+        std::size_t recordsLeftOut;
+    };
+    const Records ownWorst = {{numberedKey(diskRecords), 9999999}, {numberedKey(diskRecords + 1), 9999998}};
+    const Case cases[] = {
+        {"a new record fills the file to the byte",
+         header + boardA + " 1000000\n" + fill + "\n",
+         {{boardB, 1000000}},
+         Outcome::Saved,
+         1,
+         0},
+        {"a line that is not a record makes room",
+         header + boardA + " 1000000\n" + fill + "\n",
+         {{boardB, 1000000}, {boardC, 1000000}},
+         Outcome::Trimmed,
+         0,
+         0},
+        {"the worst record of other games makes room, never the game's own", fullOfRecords, ownWorst, Outcome::Trimmed,
+         0, 1},
+    };
+    const TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.write("progress", c.onDisk);
+        const ProgressLoad before = loadProgress(path);
+        ASSERT_EQ(before.problem, "");
+        const ProgressSave save = saveProgress(storeOf(c.inMemory), path);
+        EXPECT_TRUE(hasOutcome(save, c.outcome));
+        if (c.outcome == Outcome::Trimmed) {
+            EXPECT_NE(save.message.find(path), std::string::npos) << save.message;
+        }
+
+        const std::string written = readFileBytes(path);
+        EXPECT_LE(written.size(), maxProgressFileBytes);
+        const ProgressLoad after = loadProgress(path);
+        EXPECT_EQ(after.problem, "");
+        EXPECT_EQ(after.otherLines.size(), c.linesKept);
+        for (const auto& [key, moves] : c.inMemory) EXPECT_EQ(after.store.best(key), moves) << key;
+        EXPECT_EQ(after.store.bestMoves.size(), before.store.bestMoves.size() + c.inMemory.size() - c.recordsLeftOut);
+        // Those left out had more moves than any other game's record kept.
+        int mostKept = 0;
+        int fewestLeftOut = INT_MAX;
+        for (const auto& [key, moves] : before.store.bestMoves) {
+            if (after.store.completed(key)) {
+                mostKept = std::max(mostKept, moves);
+            } else {
+                fewestLeftOut = std::min(fewestLeftOut, moves);
+            }
+        }
+        EXPECT_LT(mostKept, fewestLeftOut);
     }
 }
 
@@ -207,10 +295,10 @@ TEST(ProgressFile, SavingLeavesAnUnusableFileAsItIs) {
     const TempDir dir;
     for (const std::string& content : contents) {
         const std::string path = dir.write("progress", content);
-        const std::optional<std::string> reason = saveProgress(storeOf({{boardB, 3}}), path);
-        ASSERT_TRUE(reason.has_value());
-        EXPECT_NE(reason->find(path), std::string::npos) << *reason;
-        EXPECT_EQ(reason->find('\n'), std::string::npos) << *reason;
+        const ProgressSave save = saveProgress(storeOf({{boardB, 3}}), path);
+        EXPECT_TRUE(hasOutcome(save, Outcome::Unusable));
+        EXPECT_NE(save.message.find(path), std::string::npos) << save.message;
+        EXPECT_EQ(save.message.find('\n'), std::string::npos) << save.message;
         EXPECT_EQ(readFileBytes(path), content);
         EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"progress"});
     }
@@ -224,7 +312,7 @@ TEST(ProgressFile, SavingRefusesARecordThatCouldNotBeReadBack) {
     for (const auto& [key, moves] : Records{{boardA + "\n" + boardB, 1}, {boardA, -3}}) {
         ProgressStore store;
         store.bestMoves[key] = moves;
-        EXPECT_TRUE(saveProgress(store, path).has_value());
+        EXPECT_TRUE(hasOutcome(saveProgress(store, path), Outcome::Failed));
         EXPECT_TRUE(entries(dir.path()).empty());
     }
 }
@@ -233,9 +321,9 @@ TEST(ProgressFile, SavingWhereNoFolderCanBeMadeFailsCleanly) {
     const TempDir dir;
     const std::string blocker = dir.write("blocker", "a regular file");
     for (const std::string& path : {blocker + "/progress", blocker + "/tumbleford/progress"}) {
-        const std::optional<std::string> reason = saveProgress(storeOf({{boardA, 3}}), path);
-        ASSERT_TRUE(reason.has_value()) << path;
-        EXPECT_EQ(reason->rfind("cannot create folder " + blocker, 0), 0u) << *reason;
+        const ProgressSave save = saveProgress(storeOf({{boardA, 3}}), path);
+        EXPECT_TRUE(hasOutcome(save, Outcome::Failed)) << path;
+        EXPECT_EQ(save.message.rfind("cannot create folder " + blocker, 0), 0u) << save.message;
         EXPECT_EQ(readFileBytes(blocker), "a regular file");
         EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"blocker"});
     }
@@ -251,10 +339,11 @@ TEST(ProgressFile, PermissionsStopReadingAndWritingButLoseNothing) {
 
     const std::string inReadOnlyFolder = dir.write("read-only/progress", old);
     ASSERT_EQ(::chmod(dir.file("read-only").c_str(), 0500), 0);
-    const std::optional<std::string> reason = saveProgress(storeOf({{boardA, 3}}), inReadOnlyFolder);
+    const ProgressSave save = saveProgress(storeOf({{boardA, 3}}), inReadOnlyFolder);
     const std::vector<std::string> left = entries(dir.file("read-only"));
     ::chmod(dir.file("read-only").c_str(), 0700);
-    EXPECT_EQ(reason, "cannot write " + inReadOnlyFolder + ": Permission denied");
+    EXPECT_TRUE(hasOutcome(save, Outcome::Failed));
+    EXPECT_EQ(save.message, "cannot write " + inReadOnlyFolder + ": Permission denied");
     EXPECT_EQ(readFileBytes(inReadOnlyFolder), old);
     EXPECT_EQ(left, std::vector<std::string>{"progress"});
 
@@ -263,7 +352,7 @@ TEST(ProgressFile, PermissionsStopReadingAndWritingButLoseNothing) {
     const ProgressLoad load = loadProgress(unreadable);
     EXPECT_TRUE(load.fileExisted);
     EXPECT_EQ(load.problem, "Permission denied");
-    EXPECT_TRUE(saveProgress(storeOf({{boardA, 3}}), unreadable).has_value());
+    EXPECT_TRUE(hasOutcome(saveProgress(storeOf({{boardA, 3}}), unreadable), Outcome::Unusable));
     ::chmod(unreadable.c_str(), 0600);
     EXPECT_EQ(readFileBytes(unreadable), old);
 }
@@ -298,13 +387,14 @@ TEST(ProgressFile, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporary) {
     const std::string old = header + boardA + " 12\n";
     const std::string path = dir.write("progress", old);
     const ProgressStore larger = storeOf({{boardA, 3}, {boardB, 4}, {boardC, 5}, {boardD, 6}});
-    std::optional<std::string> reason;
+    ProgressSave save;
     {
         const FileSizeLimit limit(old.size() + 10);
         ASSERT_TRUE(limit.set);
-        reason = saveProgress(larger, path);
+        save = saveProgress(larger, path);
     }
-    EXPECT_EQ(reason, "cannot write " + path + ": File too large");
+    EXPECT_TRUE(hasOutcome(save, Outcome::Failed));
+    EXPECT_EQ(save.message, "cannot write " + path + ": File too large");
     EXPECT_EQ(readFileBytes(path), old);
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"progress"});
 }

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "progress/ProgressFile.h"
@@ -282,6 +284,94 @@ TEST(ProgressFile, SavingStaysWithinTheSizeTheReaderTakes) {
             }
         }
         EXPECT_LT(mostKept, fewestLeftOut);
+    }
+}
+
+// A progress file may be a link, into a synced folder say: the link must
+// stay, and the file at the end of its chain gets the records, replaced in
+// its own folder. Link texts starting with a slash are under the test's folder.
+TEST(ProgressFile, SavingWritesThroughSymbolicLinks) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // where, what it says
+        bool targetExists;
+        std::string target;  // empty: nothing to write to, and nothing may change
+    };
+    const Case cases[] = {
+        {"a link into another folder", {{"home/progress", "../sync/progress"}}, true, "sync/progress"},
+        {"a chain of links, absolute and relative",
+         {{"home/progress", "/home/hop"}, {"home/hop", "../sync/hop"}, {"sync/hop", "kept"}},
+         true,
+         "sync/kept"},
+        {"a dangling link", {{"home/progress", "../sync/new"}}, false, "sync/new"},
+        // The reader cannot open it either: unusable, and left alone.
+        {"a loop of links", {{"home/progress", "hop"}, {"home/hop", "progress"}}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        fs::create_directories(dir.file("home"));
+        fs::create_directories(dir.file("sync"));
+        for (const auto& [where, text] : c.links)
+            fs::create_symlink(text.front() == '/' ? dir.path() + text : text, dir.file(where));
+        if (c.targetExists) dir.write(c.target, header + boardA + " 5\n");
+
+        const ProgressSave save = saveProgress(storeOf({{boardB, 7}}), dir.file("home/progress"));
+        for (const auto& [where, text] : c.links) {
+            ASSERT_TRUE(fs::is_symlink(dir.file(where))) << where;
+            EXPECT_EQ(fs::read_symlink(dir.file(where)).string(), text.front() == '/' ? dir.path() + text : text);
+        }
+        std::vector<std::string> linksInSync;
+        for (const auto& link : c.links) {
+            if (link.first.rfind("sync/", 0) == 0) linksInSync.push_back(link.first.substr(5));
+        }
+        if (c.target.empty()) {
+            EXPECT_TRUE(hasOutcome(save, Outcome::Unusable));
+            EXPECT_EQ(entries(dir.file("sync")), linksInSync);
+            continue;
+        }
+        EXPECT_TRUE(hasOutcome(save, Outcome::Saved));
+        const Records expected = c.targetExists ? Records{{boardA, 5}, {boardB, 7}} : Records{{boardB, 7}};
+        EXPECT_EQ(loadProgress(dir.file(c.target)).store.bestMoves, expected);
+        std::vector<std::string> inSync = linksInSync;
+        inSync.push_back(c.target.substr(5));
+        std::sort(inSync.begin(), inSync.end());
+        EXPECT_EQ(entries(dir.file("sync")), inSync);
+    }
+}
+
+// A player who made the file readable to others keeps it so; a new file
+// is the player's alone.
+TEST(ProgressFile, SavingKeepsTheModeOfTheFileItReplaces) {
+    struct Case {
+        const char* name;
+        std::optional<mode_t> before;  // none: no file yet
+        bool throughLink;
+        mode_t after;
+    };
+    const Case cases[] = {
+        {"a file readable by all", 0644, false, 0644}, {"a file readable by the group", 0640, false, 0640},
+        {"a read-only file", 0444, false, 0444},       {"a new file", std::nullopt, false, 0600},
+        {"a link's target", 0644, true, 0644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        const std::string file = dir.file("progress-file");
+        if (c.before) {
+            dir.write("progress-file", header + boardA + " 5\n");
+            ASSERT_EQ(::chmod(file.c_str(), *c.before), 0);
+        }
+        std::string path = file;
+        if (c.throughLink) {
+            path = dir.file("progress");
+            fs::create_symlink("progress-file", path);
+        }
+        ASSERT_TRUE(hasOutcome(saveProgress(storeOf({{boardB, 7}}), path), Outcome::Saved));
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.after);
+        EXPECT_EQ(fs::is_symlink(path), c.throughLink);
     }
 }
 

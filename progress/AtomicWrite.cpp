@@ -17,6 +17,9 @@ namespace {
 constexpr int maxLinkHops = 40;
 // What a file made afresh may be: the progress is the player's own.
 constexpr mode_t newFileMode = 0600;
+// A temporary file's name is the target's, this, and mkstemp's six letters.
+constexpr std::string_view temporaryMark = ".tmp-";
+constexpr std::string_view uniqueLetters = "XXXXXX";
 
 struct WriteTarget {
     std::string path;
@@ -51,7 +54,8 @@ mode_t modeReplacing(const std::string& target) {
 // does not reach the rename it is closed and removed.
 class PendingFile {
 public:
-    explicit PendingFile(const std::string& target) : path(target + ".tmp-XXXXXX") {
+    explicit PendingFile(const std::string& target)
+        : path(target + std::string(temporaryMark) + std::string(uniqueLetters)) {
         // mkstemp opens with mode 0600, so that no one else may read the file
         // before it has its final mode.
         descriptor = ::mkstemp(path.data());
@@ -119,19 +123,31 @@ void flushFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const fs::path folder = folderOf(path);
-    std::error_code folderError;
-    fs::create_directories(folder, folderError);
-    if (folderError) return "cannot create folder " + folder.string() + ": " + folderError.message();
-
+std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes,
+                                               const std::function<void()>& beforeRename) {
     const WriteTarget target = writeTarget(path);
     if (!target.problem.empty()) return target.problem;
     PendingFile pending(target.path);
     if (!pending.created()) return cannotWrite(target.path, errno);
     if (!pending.writeAll(bytes) || !pending.setMode(modeReplacing(target.path)) || !pending.flushAndClose())
         return cannotWrite(target.path, errno);
+    if (beforeRename) beforeRename();
     if (!pending.renameOver(target.path)) return cannotWrite(target.path, errno);
     flushFolder(folderOf(target.path));
     return std::nullopt;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    const WriteTarget target = writeTarget(path);
+    if (!target.problem.empty()) return;
+    const fs::path file(target.path);
+    const std::string prefix = file.filename().string() + std::string(temporaryMark);
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(file), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        // Only what mkstemp would have named: a player's own file that
+        // happens to start the same way is left alone.
+        if (name.size() == prefix.size() + uniqueLetters.size() && name.compare(0, prefix.size(), prefix) == 0)
+            ::unlink(entry->path().c_str());
+    }
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "board/TextLines.h"
 #include "progress/AtomicWrite.h"
+#include "progress/FileLock.h"
 #include "resources/WholeFile.h"
 
 namespace {
@@ -125,21 +128,31 @@ ProgressLoad loadProgress(const std::string& path) {
     return result;
 }
 
-ProgressSave saveProgress(const ProgressStore& store, const std::string& path) {
+ProgressSave saveProgress(const ProgressStore& store, const std::string& path, const SaveTiming& timing) {
     using Outcome = ProgressSave::Outcome;
+    for (const auto& [key, moves] : store.bestMoves) {
+        if (!ProgressStore::isValidRecord(key, moves))
+            return {Outcome::Failed, "a record in memory is not a level key with a move count"};
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code folderError;
+    if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
+    if (folderError) return {Outcome::Failed, "cannot create folder " + folder.string() + ": " + folderError.message()};
+
+    const FileLock lock(path + ".lock", timing.lockWait);
+    if (lock.state() == FileLock::State::Busy) return {Outcome::Locked, lock.problem()};
+    if (lock.state() != FileLock::State::Held) return {Outcome::Failed, lock.problem()};
     const ProgressLoad onDisk = loadProgress(path);
     if (!onDisk.problem.empty()) {
         return {Outcome::Unusable, path + " is unreadable (" + onDisk.problem +
                                        ") and is left alone; move it away to keep progress again"};
     }
     ProgressStore merged = onDisk.store;
-    for (const auto& [key, moves] : store.bestMoves) {
-        if (!ProgressStore::isValidRecord(key, moves))
-            return {Outcome::Failed, "a record in memory is not a level key with a move count"};
-        merged.recordCompletion(key, moves);
-    }
+    for (const auto& [key, moves] : store.bestMoves) merged.recordCompletion(key, moves);
     const ComposedProgress composed = composeProgress(merged, onDisk.otherLines, store);
-    if (const std::optional<std::string> failure = writeFileAtomically(path, composed.text))
+    removeStaleTemporaries(path);
+    const auto hold = [&timing] { std::this_thread::sleep_for(timing.holdBeforeRename); };
+    if (const std::optional<std::string> failure = writeFileAtomically(path, composed.text, hold))
         return {Outcome::Failed, *failure};
     if (composed.linesLeftOut == 0 && composed.recordsLeftOut == 0) return {};
     return {Outcome::Trimmed, trimmedMessage(path, composed)};

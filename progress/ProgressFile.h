@@ -21,7 +21,10 @@
 // return before a line feed is not part of the line.
 //
 // Saving reads the file again and keeps the better of each record in it and
-// in memory, so that two games running at once do not undo each other. The
+// in memory, so that two games running at once do not undo each other; it
+// does so holding a lock (progress/FileLock.h) on <file>.lock beside the
+// file, so that their reads and writes take turns, and first clears away
+// the temporary files of a save that was killed halfway. The
 // lines that were skipped are written back as they were read, in their
 // order, after the records: they may be a note of the player's or a record
 // a later version writes differently. The file is replaced atomically
@@ -32,6 +35,7 @@
 // that is not enough, so are records: those of the saving game last, of the
 // others those with the most moves first.
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -76,9 +80,12 @@ struct ProgressSave {
         Saved,
         // Saved within the size limit by leaving something out.
         Trimmed,
+        // Another game's save held the lock past the wait: nothing written.
+        Locked,
         // The file is unusable as a whole and was left alone.
         Unusable,
-        // Nothing written: the folder or the file could not be made or written.
+        // Nothing written: the folder, the lock or the file could not be made
+        // or written.
         Failed,
     };
     Outcome outcome = Outcome::Saved;
@@ -89,4 +96,13 @@ struct ProgressSave {
     bool saved() const { return outcome == Outcome::Saved || outcome == Outcome::Trimmed; }
 };
 
-ProgressSave saveProgress(const ProgressStore& store, const std::string& path);
+struct SaveTiming {
+    // How long a save waits for another game's save to end.
+    std::chrono::milliseconds lockWait{2000};
+    // For tests only: how long a save holds the lock between writing its
+    // temporary file and renaming it, so that a test can make two games'
+    // saves overlap or kill a game halfway through one.
+    std::chrono::milliseconds holdBeforeRename{0};
+};
+
+ProgressSave saveProgress(const ProgressStore& store, const std::string& path, const SaveTiming& timing = {});

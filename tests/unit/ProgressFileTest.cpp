@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,6 +55,9 @@ std::vector<std::string> entries(const std::string& folder) {
     return names;
 }
 
+// A folder a save has been at: the file and the lock the saves share, which stays.
+const std::vector<std::string> savedFolder = {"progress", "progress.lock"};
+
 TEST(ProgressFile, RoundTripInTheDocumentedFormat) {
     const TempDir dir;
     const std::string path = dir.file("data/tumbleford/progress");
@@ -61,7 +70,7 @@ TEST(ProgressFile, RoundTripInTheDocumentedFormat) {
     EXPECT_TRUE(load.fileExisted);
     EXPECT_TRUE(load.otherLines.empty());
     EXPECT_EQ(load.problem, "");
-    EXPECT_EQ(entries(dir.file("data/tumbleford")), std::vector<std::string>{"progress"});
+    EXPECT_EQ(entries(dir.file("data/tumbleford")), savedFolder);
 }
 
 TEST(ProgressFile, AMissingFileIsAFirstRun) {
@@ -375,6 +384,178 @@ TEST(ProgressFile, SavingKeepsTheModeOfTheFileItReplaces) {
     }
 }
 
+// A save killed before its rename leaves its temporary file behind, and a
+// player's own files may look much like one.
+TEST(ProgressFile, SavingClearsAwayTheTemporariesOfKilledSaves) {
+    struct Case {
+        const char* name;
+        std::string link;  // what home/progress says, if it is a link
+        std::vector<std::string> stale, kept;
+    };
+    const Case cases[] = {
+        {"beside the file",
+         "",
+         {"home/progress.tmp-a1B2c3", "home/progress.tmp-XXXXXX"},
+         {"home/progress.tmp-notes", "home/progress.tmp-", "home/other.tmp-a1B2c3", "home/progress.tmp-a1B2c3.bak"}},
+        {"beside a link's target", "../sync/kept", {"sync/kept.tmp-Zz9_0q"}, {"sync/progress.tmp-a1B2c3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        const std::string path = dir.file("home/progress");
+        if (c.link.empty()) {
+            dir.write("home/progress", header + boardA + " 5\n");
+        } else {
+            dir.write("sync/kept", header + boardA + " 5\n");
+            fs::create_directories(dir.file("home"));
+            fs::create_symlink(c.link, path);
+        }
+        for (const std::string& name : c.stale) dir.write(name, header + boardB + " 1\n");
+        for (const std::string& name : c.kept) dir.write(name, "the player's");
+
+        ASSERT_TRUE(hasOutcome(saveProgress(storeOf({{boardC, 3}}), path), Outcome::Saved));
+        for (const std::string& name : c.stale) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+        for (const std::string& name : c.kept) EXPECT_EQ(readFileBytes(dir.file(name)), "the player's") << name;
+        EXPECT_EQ(loadProgress(path).store.bestMoves, (Records{{boardA, 5}, {boardC, 3}}));
+    }
+}
+
+// The temporary file of a save in progress, once one is there.
+std::optional<std::string> temporaryIn(const std::string& folder) {
+    for (const std::string& name : entries(folder)) {
+        if (name.rfind("progress.tmp-", 0) == 0) return name;
+    }
+    return std::nullopt;
+}
+
+// A game killed halfway through a save holds no lock any more; the next save
+// goes ahead at once and clears the killed one's temporary away.
+TEST(ProgressFile, ASaveKilledHalfwayCostsTheNextSaveNothing) {
+    const TempDir dir;
+    const std::string old = header + boardA + " 12\n";
+    const std::string path = dir.write("progress", old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SaveTiming stalled;
+        stalled.holdBeforeRename = std::chrono::seconds(60);
+        saveProgress(storeOf({{boardB, 4}}), path, stalled);
+        ::_exit(0);
+    }
+    std::optional<std::string> left;
+    for (int tries = 0; tries < 3000 && !left; ++tries) {
+        left = temporaryIn(dir.path());
+        if (!left) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(left) << "the stalled save wrote no temporary file";
+    EXPECT_EQ(readFileBytes(path), old);
+
+    SaveTiming brief;
+    brief.lockWait = std::chrono::milliseconds(100);
+    EXPECT_TRUE(hasOutcome(saveProgress(storeOf({{boardC, 3}}), path, brief), Outcome::Saved));
+    EXPECT_EQ(entries(dir.path()), savedFolder);
+    EXPECT_EQ(loadProgress(path).store.bestMoves, (Records{{boardA, 12}, {boardC, 3}}));
+}
+
+// Whatever holds the lock or stands at its path, a save comes back within
+// its wait, writes nothing and says why.
+TEST(ProgressFile, ASaveThatCannotTakeTheLockWritesNothing) {
+    struct Case {
+        const char* name;
+        // Occupies the lock's path; returns a descriptor to close afterwards, or -1.
+        std::function<int(const std::string& lock)> occupy;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"another game holds the lock",
+         [](const std::string& lock) {
+             // Another open file description, as another process would have.
+             const int descriptor = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+             return ::flock(descriptor, LOCK_EX) == 0 ? descriptor : -1;
+         },
+         Outcome::Locked},
+        {"a FIFO at the lock's path", [](const std::string& lock) { return ::mkfifo(lock.c_str(), 0600) - 1; },
+         Outcome::Failed},
+        {"a folder at the lock's path", [](const std::string& lock) { return ::mkdir(lock.c_str(), 0700) - 1; },
+         Outcome::Failed},
+        {"a link at the lock's path", [](const std::string& lock) { return ::symlink("elsewhere", lock.c_str()) - 1; },
+         Outcome::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        const std::string old = header + boardA + " 12\n";
+        const std::string path = dir.write("progress", old);
+        dir.write("elsewhere", "not a lock");
+        const int descriptor = c.occupy(path + ".lock");
+        if (c.outcome == Outcome::Locked) {
+            ASSERT_GE(descriptor, 0);
+        }
+        SaveTiming brief;
+        brief.lockWait = std::chrono::milliseconds(50);
+        const ProgressSave save = saveProgress(storeOf({{boardB, 4}}), path, brief);
+        if (descriptor >= 0) ::close(descriptor);
+
+        EXPECT_TRUE(hasOutcome(save, c.outcome));
+        EXPECT_NE(save.message.find(path + ".lock"), std::string::npos) << save.message;
+        EXPECT_EQ(readFileBytes(path), old);
+        EXPECT_EQ(readFileBytes(dir.file("elsewhere")), "not a lock");
+        EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"elsewhere", "progress", "progress.lock"}));
+    }
+}
+
+// Games completing boards at the same moment each read, merge and replace
+// the file; taking turns, none undoes another's record. Each save holds its
+// turn a little while, as a slow disk would, so that saves not taking turns
+// would overlap.
+TEST(ProgressFile, GamesSavingAtOnceLoseNoRecord) {
+    constexpr std::size_t games = 6;
+    constexpr std::size_t rounds = 8;
+    const TempDir dir;
+    const std::string path = dir.file("home/progress");
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (std::size_t game = 0; game < games; ++game) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(gate[1]);
+            char ignored;
+            // Returns at end of file, when the test closes its end: all at once.
+            while (::read(gate[0], &ignored, 1) > 0) {
+            }
+            SaveTiming slow;
+            slow.lockWait = std::chrono::seconds(60);
+            slow.holdBeforeRename = std::chrono::milliseconds(2);
+            bool allSaved = true;
+            for (std::size_t round = 0; round < rounds; ++round) {
+                const ProgressStore one = storeOf({{numberedKey(round * games + game), static_cast<int>(round)}});
+                allSaved = saveProgress(one, path, slow).saved() && allSaved;
+            }
+            ::_exit(allSaved ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a game's save failed";
+    }
+    const ProgressLoad load = loadProgress(path);
+    std::size_t missing = 0;
+    for (std::size_t record = 0; record < games * rounds; ++record) {
+        if (!load.store.completed(numberedKey(record))) ++missing;
+    }
+    EXPECT_EQ(missing, 0u) << "of " << games * rounds << " records";
+    EXPECT_EQ(load.store.bestMoves.size(), games * rounds);
+    EXPECT_EQ(entries(dir.file("home")), savedFolder);
+}
+
 // A file this game cannot read may hold records it cannot see; saving
 // must not replace it, and says so.
 TEST(ProgressFile, SavingLeavesAnUnusableFileAsItIs) {
@@ -390,7 +571,7 @@ TEST(ProgressFile, SavingLeavesAnUnusableFileAsItIs) {
         EXPECT_NE(save.message.find(path), std::string::npos) << save.message;
         EXPECT_EQ(save.message.find('\n'), std::string::npos) << save.message;
         EXPECT_EQ(readFileBytes(path), content);
-        EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"progress"});
+        EXPECT_EQ(entries(dir.path()), savedFolder);
     }
 }
 
@@ -433,7 +614,7 @@ TEST(ProgressFile, PermissionsStopReadingAndWritingButLoseNothing) {
     const std::vector<std::string> left = entries(dir.file("read-only"));
     ::chmod(dir.file("read-only").c_str(), 0700);
     EXPECT_TRUE(hasOutcome(save, Outcome::Failed));
-    EXPECT_EQ(save.message, "cannot write " + inReadOnlyFolder + ": Permission denied");
+    EXPECT_EQ(save.message, "cannot open the lock file " + inReadOnlyFolder + ".lock: Permission denied");
     EXPECT_EQ(readFileBytes(inReadOnlyFolder), old);
     EXPECT_EQ(left, std::vector<std::string>{"progress"});
 
@@ -486,7 +667,7 @@ TEST(ProgressFile, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporary) {
     EXPECT_TRUE(hasOutcome(save, Outcome::Failed));
     EXPECT_EQ(save.message, "cannot write " + path + ": File too large");
     EXPECT_EQ(readFileBytes(path), old);
-    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"progress"});
+    EXPECT_EQ(entries(dir.path()), savedFolder);
 }
 
 }  // namespace

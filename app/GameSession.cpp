@@ -12,11 +12,13 @@
 #include "progress/ProgressFile.h"
 #include "resources/Console.h"
 
-GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string keptProgressPath)
+GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string keptProgressPath,
+                         SaveTiming progressSaveTiming)
     : hud([this](std::size_t board) { return factsFor(board); }),
       token(followedToken),
       levels(levelList),
       progressPath(std::move(keptProgressPath)),
+      saveTiming(progressSaveTiming),
       parCache(levelList->levels.size()),
       reachedBoards(levelList->levels.size()) {
     loadProgress();
@@ -77,12 +79,23 @@ void GameSession::recordCompletion(std::size_t board, int moves) {
     if (progressUnsaved) keepProgress();
 }
 
+void GameSession::saveUnsavedProgress() {
+    if (progressUnsaved) keepProgress();
+}
+
 void GameSession::keepProgress() {
-    const ProgressSave save = saveProgress(progress, progressPath);
+    const ProgressSave save = saveProgress(progress, progressPath, saveTiming);
     if (save.saved()) progressUnsaved = false;
     // One line per cause and run: the player keeps playing either way.
     if (save.outcome == ProgressSave::Outcome::Saved || !reportedSaveOutcomes.insert(save.outcome).second) return;
-    printMessage((save.saved() ? "Progress saved: " : "Progress not saved: ") + save.message);
+    if (save.saved()) {
+        printMessage("Progress saved: " + save.message);
+    } else if (save.outcome == ProgressSave::Outcome::Locked) {
+        printMessage("Progress not saved yet: " + save.message +
+                     "; tried again at the next board completed and as the game ends");
+    } else {
+        printMessage("Progress not saved: " + save.message);
+    }
 }
 
 void GameSession::update(double dt) {

@@ -25,7 +25,7 @@ class Token;
 class GameSession {
 public:
     // progressPath empty: nothing is read or kept (the picture tool).
-    GameSession(Token* token, LevelList* levels, std::string progressPath);
+    GameSession(Token* token, LevelList* levels, std::string progressPath, SaveTiming saveTiming = {});
 
     void onTokenEvent(const TokenEvent& event);
     void update(double dt);
@@ -35,6 +35,9 @@ public:
     void previousBoard();
     void toggleHud();
     void toggleSound();
+    // A record a save could not write (another game held the file) goes in
+    // now; the game calls it as it ends.
+    void saveUnsavedProgress();
 
     HudState hud;
     // Plays the events' cues when set (not owned); the picture tool has none.
@@ -50,6 +53,7 @@ private:
     Token* token;
     LevelList* levels;
     std::string progressPath;
+    SaveTiming saveTiming;
     ProgressStore progress;
     // levelKey of each listed level file; empty where it could not be read.
     std::vector<std::string> levelKeys;

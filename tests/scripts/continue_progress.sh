@@ -39,7 +39,8 @@ progress="$work/home/tumbleford/progress"
 [ -f "$progress" ] || fail "no progress file after a completed board"
 [ "$(head -n 1 "$progress")" = "tumbleford-progress 1" ] || fail "progress file header: $(head -n 1 "$progress")"
 [ "$(sed -n '2,$p' "$progress" | wc -l)" -eq 1 ] || fail "expected one record: $(cat "$progress")"
-ls "$work/home/tumbleford" | grep -qv '^progress$' && fail "a temporary file was left beside the progress file"
+ls "$work/home/tumbleford" | grep -qvx 'progress\|progress\.lock' &&
+    fail "a temporary file was left beside the progress file: $(ls "$work/home/tumbleford")"
 
 start_game "$work/second.txt"
 window=$(game_window) || fail "no window"

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!own.completed(key) && kept) otherKept = true;
     }
     // Records are left out only once every line is, and the game's own last.
-    if (composed.recordsLeftOut > 0 && linesKept) __builtin_trap();
+    if (composed.recordsLeftOut > 0 && !again.otherLines.empty()) __builtin_trap();
     if (ownLeftOut && otherKept) __builtin_trap();
     return 0;
 }

@@ -114,14 +114,16 @@ ProgressLoad loadProgress(const std::string& path) {
     switch (file.outcome) {
         case WholeFile::Outcome::Missing:
             return result;
-        case WholeFile::Outcome::Unreadable:
-            result.problem = file.error;
+        case WholeFile::Outcome::Read:
+            result = parseProgress(file.bytes);
             break;
         case WholeFile::Outcome::TooLarge:
             result.problem = "it is larger than " + std::to_string(maxProgressFileBytes) + " bytes";
             break;
-        case WholeFile::Outcome::Read:
-            result = parseProgress(file.bytes);
+        // Unreadable, and any other way a file is there but cannot be taken
+        // (one that is not a regular file, say): unusable, so left alone.
+        default:
+            result.problem = file.error.empty() ? "it cannot be read" : file.error;
             break;
     }
     result.fileExisted = true;

@@ -35,8 +35,8 @@ public:
     void previousBoard();
     void toggleHud();
     void toggleSound();
-    // A record a save could not write (another game held the file) goes in
-    // now; the game calls it as it ends.
+    // A record no save could write yet (another game held the file too
+    // long, say) is tried once more; the game calls it as it ends.
     void saveUnsavedProgress();
 
     HudState hud;

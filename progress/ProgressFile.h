@@ -21,10 +21,10 @@
 // return before a line feed is not part of the line.
 //
 // Saving reads the file again and keeps the better of each record in it and
-// in memory, so that two games running at once do not undo each other; it
-// does so holding a lock (progress/FileLock.h) on <file>.lock beside the
-// file, so that their reads and writes take turns, and first clears away
-// the temporary files of a save that was killed halfway. The
+// in memory, so that two games running at once do not undo each other. It
+// holds a lock (progress/FileLock.h) on <file>.lock beside the file from the
+// read to the rename, so that their saves take turns, and clears away the
+// temporary files of a save that was killed halfway before it writes. The
 // lines that were skipped are written back as they were read, in their
 // order, after the records: they may be a note of the player's or a record
 // a later version writes differently. The file is replaced atomically

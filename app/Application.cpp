@@ -41,6 +41,7 @@ Application::~Application() {
     // Scene objects go while the context still exists; the scenery models
     // own no GL object and are released after the window is closed.
     setKeySession(nullptr);
+    if (session != nullptr) session->saveUnsavedProgress();
     delete session;
     sound.close();
     delete token;
@@ -176,7 +177,7 @@ void Application::startSession() {
         glfw2::terminate();
         std::exit(2);
     }
-    session = new GameSession(token, levels, progressPath);
+    session = new GameSession(token, levels, progressPath, progressSaveTiming);
     token->onEvent = [this](const TokenEvent& event) { session->onTokenEvent(event); };
     setKeySession(session);
     if (startBoard != 0) token->enterBoard(startBoard);

@@ -20,6 +20,7 @@
 #include "hud/HudOverlay.h"
 #include "md2/Md2FrameStream.h"
 #include "md2/Md2Model.h"
+#include "progress/ProgressFile.h"
 #include "scene/ViewGeometry.h"
 
 class Bird;
@@ -84,6 +85,7 @@ public:
     // where progress is kept (empty: nowhere, as the picture tool wants).
     std::size_t startBoard = 0;
     std::string progressPath;
+    SaveTiming progressSaveTiming;
     GameSession* session = nullptr;
     HudOverlay hudOverlay;
     // The poses of the bird and the board's animated models, uploaded once a

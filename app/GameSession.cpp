@@ -22,11 +22,13 @@ std::vector<BoardFaults> faultsOfEach(const LevelList& levels) {
 
 }  // namespace
 
-GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string keptProgressPath)
+GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string keptProgressPath,
+                         SaveTiming progressSaveTiming)
     : hud([this](std::size_t board) { return factsFor(board); }),
       token(followedToken),
       levels(levelList),
       progressPath(std::move(keptProgressPath)),
+      saveTiming(progressSaveTiming),
       parCache(levelList->levels.size()),
       boardFaults(faultsOfEach(*levelList)),
       faultsReported(levelList->levels.size(), false),
@@ -50,11 +52,13 @@ void GameSession::loadProgress() {
     ProgressLoad load = ::loadProgress(progressPath);
     if (!load.problem.empty()) {
         printMessage("Progress file " + progressPath + " is unreadable: " + load.problem + "; starting without it");
+        // Each save finds it so again; the player has heard why.
+        reportedSaveOutcomes.insert(ProgressSave::Outcome::Unusable);
         return;
     }
-    if (load.skippedLines > 0) {
-        printMessage("Progress file " + progressPath + ": " + std::to_string(load.skippedLines) +
-                     " unreadable line(s) skipped");
+    if (!load.otherLines.empty()) {
+        printMessage("Progress file " + progressPath + ": " + std::to_string(load.otherLines.size()) +
+                     " line(s) that are not records skipped, kept in the file");
     }
     progress = std::move(load.store);
     for (std::size_t board = 0; board < levelKeys.size(); ++board) {
@@ -104,12 +108,26 @@ void GameSession::onTokenEvent(const TokenEvent& event) {
 void GameSession::recordCompletion(std::size_t board, int moves) {
     reachedBoards.markCompleted(board);
     if (progressPath.empty() || board >= levelKeys.size() || levelKeys[board].empty()) return;
-    if (!progress.recordCompletion(levelKeys[board], moves)) return;
-    const std::optional<std::string> failure = saveProgress(progress, progressPath);
-    // Once is enough: the player keeps playing either way.
-    if (failure && !saveFailureReported) {
-        printMessage("Progress not saved: " + *failure);
-        saveFailureReported = true;
+    if (progress.recordCompletion(levelKeys[board], moves)) progressUnsaved = true;
+    if (progressUnsaved) keepProgress();
+}
+
+void GameSession::saveUnsavedProgress() {
+    if (progressUnsaved) keepProgress();
+}
+
+void GameSession::keepProgress() {
+    const ProgressSave save = saveProgress(progress, progressPath, saveTiming);
+    if (save.saved()) progressUnsaved = false;
+    // One line per cause and run: the player keeps playing either way.
+    if (save.outcome == ProgressSave::Outcome::Saved || !reportedSaveOutcomes.insert(save.outcome).second) return;
+    if (save.saved()) {
+        printMessage("Progress saved: " + save.message);
+    } else if (save.outcome == ProgressSave::Outcome::Locked) {
+        printMessage("Progress not saved yet: " + save.message +
+                     "; tried again at the next board completed and as the game ends");
+    } else {
+        printMessage("Progress not saved: " + save.message);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "board/TokenEvent.h"
 #include "hud/HudState.h"
 #include "progress/BoardsReached.h"
+#include "progress/ProgressFile.h"
 #include "progress/ProgressStore.h"
 
 class LevelList;
@@ -25,7 +27,7 @@ class Token;
 class GameSession {
 public:
     // progressPath empty: nothing is read or kept (the picture tool).
-    GameSession(Token* token, LevelList* levels, std::string progressPath);
+    GameSession(Token* token, LevelList* levels, std::string progressPath, SaveTiming saveTiming = {});
 
     void onTokenEvent(const TokenEvent& event);
     void update(double dt);
@@ -35,6 +37,9 @@ public:
     void previousBoard();
     void toggleHud();
     void toggleSound();
+    // A record no save could write yet (another game held the file too
+    // long, say) is tried once more; the game calls it as it ends.
+    void saveUnsavedProgress();
 
     HudState hud;
     // Plays the events' cues when set (not owned); the picture tool has none.
@@ -44,12 +49,14 @@ private:
     BoardFacts factsFor(std::size_t board);
     void loadProgress();
     void recordCompletion(std::size_t board, int moves);
+    void keepProgress();
     void enter(std::optional<std::size_t> board);
     void reportFaults(std::size_t board);
 
     Token* token;
     LevelList* levels;
     std::string progressPath;
+    SaveTiming saveTiming;
     ProgressStore progress;
     // levelKey of each listed level file; empty where it could not be read.
     std::vector<std::string> levelKeys;
@@ -57,5 +64,7 @@ private:
     std::vector<BoardFaults> boardFaults;
     std::vector<bool> faultsReported;
     BoardsReached reachedBoards;
-    bool saveFailureReported = false;
+    // A record not yet in the file: the next save tries again.
+    bool progressUnsaved = false;
+    std::set<ProgressSave::Outcome> reportedSaveOutcomes;
 };

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +27,18 @@ bool soundStartsMuted() {
     return setting != nullptr && std::string(setting) == "0";
 }
 
+// For tests only: TUMBLEFORD_TEST_SAVE_DELAY_MS=<ms> has every progress save
+// hold its lock that long before it renames the new file into place, so
+// that a test can make two games' saves overlap or kill a game halfway
+// through one. Anything but digits is ignored.
+std::chrono::milliseconds testSaveDelay() {
+    const char* setting = std::getenv("TUMBLEFORD_TEST_SAVE_DELAY_MS");
+    if (setting == nullptr || *setting == '\0' ||
+        std::string(setting).find_first_not_of("0123456789") != std::string::npos)
+        return {};
+    return std::chrono::milliseconds(std::strtoll(setting, nullptr, 10));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +60,7 @@ int main(int argc, char** argv) {
     Application* application = new Application();
     application->startBoard = line.startBoard;
     application->progressPath = keptProgressPath();
+    application->progressSaveTiming.holdBeforeRename = testSaveDelay();
     application->withSound = true;
     application->soundStartsMuted = soundStartsMuted();
     application->init();

@@ -1,6 +1,7 @@
 #include "progress/AtomicWrite.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -12,12 +13,51 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Linux's own bound on the links one path may pass through.
+constexpr int maxLinkHops = 40;
+// What a file made afresh may be: the progress is the player's own.
+constexpr mode_t newFileMode = 0600;
+// A temporary file's name is the target's, this, and mkstemp's six letters.
+constexpr std::string_view temporaryMark = ".tmp-";
+constexpr std::string_view uniqueLetters = "XXXXXX";
+
+struct WriteTarget {
+    std::string path;
+    std::string problem;  // why there is none
+};
+
+// The file a write to path replaces: path itself, or the end of its chain of
+// links. Whatever is not a link ends the chain, a missing file too; whether
+// it can be written is for the write to find out.
+WriteTarget writeTarget(const std::string& path) {
+    fs::path current(path);
+    for (int hop = 0; hop < maxLinkHops; ++hop) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return {current.string(), ""};
+        std::error_code error;
+        const fs::path next = fs::read_symlink(current, error);
+        if (error) return {"", "cannot follow the link " + current.string() + ": " + error.message()};
+        // The kernel reads a relative link from the link's own folder.
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return {"", "cannot write " + path + ": more than " + std::to_string(maxLinkHops) + " links lead on from it"};
+}
+
+// The permission bits the new file takes: those of the file it replaces.
+mode_t modeReplacing(const std::string& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return newFileMode;
+    return status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+}
+
 // The temporary file from its creation to the rename: on every way out that
 // does not reach the rename it is closed and removed.
 class PendingFile {
 public:
-    explicit PendingFile(const std::string& target) : path(target + ".tmp-XXXXXX") {
-        // mkstemp opens with mode 0600: the progress is the player's own.
+    explicit PendingFile(const std::string& target)
+        : path(target + std::string(temporaryMark) + std::string(uniqueLetters)) {
+        // mkstemp opens with mode 0600, so that no one else may read the file
+        // before it has its final mode.
         descriptor = ::mkstemp(path.data());
     }
     ~PendingFile() {
@@ -41,6 +81,7 @@ public:
         }
         return true;
     }
+    bool setMode(mode_t mode) { return ::fchmod(descriptor, mode) == 0; }
     bool flushAndClose() {
         const bool flushed = ::fsync(descriptor) == 0;
         const int flushError = errno;
@@ -66,6 +107,10 @@ std::string cannotWrite(const std::string& path, int errorNumber) {
     return "cannot write " + path + ": " + std::strerror(errorNumber);
 }
 
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 // Makes the rename itself last through a power cut. Failing here costs
 // nothing the caller could act on: the new file is in place, and at worst a
 // crash in the next moments brings back the old one, which is whole.
@@ -78,17 +123,31 @@ void flushFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code folderError;
-    fs::create_directories(folder, folderError);
-    if (folderError) return "cannot create folder " + folder.string() + ": " + folderError.message();
-
-    PendingFile pending(path);
-    if (!pending.created()) return cannotWrite(path, errno);
-    if (!pending.writeAll(bytes) || !pending.flushAndClose()) return cannotWrite(path, errno);
-    if (!pending.renameOver(path)) return cannotWrite(path, errno);
-    flushFolder(folder);
+std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes,
+                                               const std::function<void()>& beforeRename) {
+    const WriteTarget target = writeTarget(path);
+    if (!target.problem.empty()) return target.problem;
+    PendingFile pending(target.path);
+    if (!pending.created()) return cannotWrite(target.path, errno);
+    if (!pending.writeAll(bytes) || !pending.setMode(modeReplacing(target.path)) || !pending.flushAndClose())
+        return cannotWrite(target.path, errno);
+    if (beforeRename) beforeRename();
+    if (!pending.renameOver(target.path)) return cannotWrite(target.path, errno);
+    flushFolder(folderOf(target.path));
     return std::nullopt;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    const WriteTarget target = writeTarget(path);
+    if (!target.problem.empty()) return;
+    const fs::path file(target.path);
+    const std::string prefix = file.filename().string() + std::string(temporaryMark);
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(file), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        // Only what mkstemp would have named: a player's own file that
+        // happens to start the same way is left alone.
+        if (name.size() == prefix.size() + uniqueLetters.size() && name.compare(0, prefix.size(), prefix) == 0)
+            ::unlink(entry->path().c_str());
+    }
 }

@@ -1,15 +1,19 @@
 #include "progress/ProgressFile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "board/TextLines.h"
 #include "progress/AtomicWrite.h"
+#include "progress/FileLock.h"
 #include "resources/WholeFile.h"
 
 namespace {
-
-constexpr std::string_view header = "tumbleford-progress 1";
 
 // Takes line into store when it is a record; false when it is not.
 bool readRecord(std::string_view line, ProgressStore& store) {
@@ -28,25 +32,78 @@ bool readRecord(std::string_view line, ProgressStore& store) {
     return true;
 }
 
-std::string formatProgress(const ProgressStore& store) {
-    std::string text(header);
+std::string recordLine(const std::string& key, int moves) {
+    return key + ' ' + std::to_string(moves) + '\n';
+}
+
+std::string formatProgress(const ProgressStore& store, const std::vector<std::string>& otherLines) {
+    std::string text(progressFileHeader);
     text += '\n';
-    for (const auto& [key, moves] : store.bestMoves) text += key + ' ' + std::to_string(moves) + '\n';
+    for (const auto& [key, moves] : store.bestMoves) text += recordLine(key, moves);
+    for (const std::string& line : otherLines) {
+        text += line;
+        // The reader takes one carriage return before a line feed for part of
+        // the line end; a line that ends in one gets another to read back whole.
+        if (!line.empty() && line.back() == '\r') text += '\r';
+        text += '\n';
+    }
     return text;
 }
 
+// As many records as fit in maxBytes with the header, the preferred first,
+// then by fewest moves; among equals the key order decides.
+ProgressStore bestThatFit(const ProgressStore& records, const ProgressStore& preferred, std::size_t maxBytes) {
+    std::vector<std::pair<std::string, int>> ranked(records.bestMoves.begin(), records.bestMoves.end());
+    std::stable_sort(ranked.begin(), ranked.end(), [&preferred](const auto& left, const auto& right) {
+        const bool leftPreferred = preferred.completed(left.first);
+        if (leftPreferred != preferred.completed(right.first)) return leftPreferred;
+        return left.second < right.second;
+    });
+    ProgressStore kept;
+    std::size_t bytes = progressFileHeader.size() + 1;
+    for (const auto& [key, moves] : ranked) {
+        bytes += recordLine(key, moves).size();
+        if (bytes > maxBytes) break;
+        kept.bestMoves.emplace(key, moves);
+    }
+    return kept;
+}
+
+std::string trimmedMessage(const std::string& path, const ComposedProgress& composed) {
+    std::string message = path + " would pass " + std::to_string(maxProgressFileBytes) + " bytes; left out: ";
+    if (composed.linesLeftOut > 0) message += std::to_string(composed.linesLeftOut) + " line(s) that are not records";
+    if (composed.linesLeftOut > 0 && composed.recordsLeftOut > 0) message += " and ";
+    if (composed.recordsLeftOut > 0)
+        message += std::to_string(composed.recordsLeftOut) + " record(s) with the most moves";
+    return message;
+}
+
 }  // namespace
+
+ComposedProgress composeProgress(const ProgressStore& records, const std::vector<std::string>& otherLines,
+                                 const ProgressStore& preferred, std::size_t maxBytes) {
+    ComposedProgress result;
+    result.text = formatProgress(records, otherLines);
+    if (result.text.size() <= maxBytes) return result;
+    result.linesLeftOut = otherLines.size();
+    result.text = formatProgress(records, {});
+    if (result.text.size() <= maxBytes) return result;
+    const ProgressStore kept = bestThatFit(records, preferred, maxBytes);
+    result.recordsLeftOut = records.bestMoves.size() - kept.bestMoves.size();
+    result.text = formatProgress(kept, {});
+    return result;
+}
 
 ProgressLoad parseProgress(std::string_view text) {
     ProgressLoad result;
     if (text.empty()) return result;
     const std::vector<std::string> lines = splitTextLines(text);
-    if (lines.front() != header) {
-        result.problem = "its first line is not \"" + std::string(header) + "\"";
+    if (lines.front() != progressFileHeader) {
+        result.problem = "its first line is not \"" + std::string(progressFileHeader) + "\"";
         return result;
     }
     for (std::size_t index = 1; index < lines.size(); ++index) {
-        if (!readRecord(lines[index], result.store)) ++result.skippedLines;
+        if (!readRecord(lines[index], result.store)) result.otherLines.push_back(lines[index]);
     }
     return result;
 }
@@ -57,27 +114,46 @@ ProgressLoad loadProgress(const std::string& path) {
     switch (file.outcome) {
         case WholeFile::Outcome::Missing:
             return result;
+        case WholeFile::Outcome::Read:
+            result = parseProgress(file.bytes);
+            break;
+        // Unreadable, or there but refused (not a regular file, larger than
+        // the limit): unusable, so left alone.
         case WholeFile::Outcome::Unreadable:
         case WholeFile::Outcome::Refused:
             result.problem = file.reason;
-            break;
-        case WholeFile::Outcome::Read:
-            result = parseProgress(file.bytes);
             break;
     }
     result.fileExisted = true;
     return result;
 }
 
-std::optional<std::string> saveProgress(const ProgressStore& store, const std::string& path) {
-    const ProgressLoad onDisk = loadProgress(path);
-    if (!onDisk.problem.empty())
-        return path + " is unreadable (" + onDisk.problem + ") and is left alone; move it away to keep progress again";
-    ProgressStore merged = onDisk.store;
+ProgressSave saveProgress(const ProgressStore& store, const std::string& path, const SaveTiming& timing) {
+    using Outcome = ProgressSave::Outcome;
     for (const auto& [key, moves] : store.bestMoves) {
         if (!ProgressStore::isValidRecord(key, moves))
-            return std::string("a record in memory is not a level key with a move count");
-        merged.recordCompletion(key, moves);
+            return {Outcome::Failed, "a record in memory is not a level key with a move count"};
     }
-    return writeFileAtomically(path, formatProgress(merged));
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code folderError;
+    if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
+    if (folderError) return {Outcome::Failed, "cannot create folder " + folder.string() + ": " + folderError.message()};
+
+    const FileLock lock(path + ".lock", timing.lockWait);
+    if (lock.state() == FileLock::State::Busy) return {Outcome::Locked, lock.problem()};
+    if (lock.state() != FileLock::State::Held) return {Outcome::Failed, lock.problem()};
+    const ProgressLoad onDisk = loadProgress(path);
+    if (!onDisk.problem.empty()) {
+        return {Outcome::Unusable, path + " is unreadable (" + onDisk.problem +
+                                       ") and is left alone; move it away to keep progress again"};
+    }
+    ProgressStore merged = onDisk.store;
+    for (const auto& [key, moves] : store.bestMoves) merged.recordCompletion(key, moves);
+    const ComposedProgress composed = composeProgress(merged, onDisk.otherLines, store);
+    removeStaleTemporaries(path);
+    const auto hold = [&timing] { std::this_thread::sleep_for(timing.holdBeforeRename); };
+    if (const std::optional<std::string> failure = writeFileAtomically(path, composed.text, hold))
+        return {Outcome::Failed, *failure};
+    if (composed.linesLeftOut == 0 && composed.recordsLeftOut == 0) return {};
+    return {Outcome::Trimmed, trimmedMessage(path, composed)};
 }

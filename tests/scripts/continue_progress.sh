@@ -3,8 +3,8 @@
 # the keyboard is written to the progress file; the next run, with the same
 # data home, starts on the first board as designed, and N continues at the
 # second, which (the display hidden with H) looks as the screenshot tool
-# draws the second board's start. A data home the game cannot write to
-# costs one console line and nothing else.
+# draws the second board's start. A data home the game cannot write to, or
+# a progress file it cannot read, costs one console line and nothing else.
 set -u
 BIN=$1
 DATA=$2
@@ -39,7 +39,8 @@ progress="$work/home/tumbleford/progress"
 [ -f "$progress" ] || fail "no progress file after a completed board"
 [ "$(head -n 1 "$progress")" = "tumbleford-progress 1" ] || fail "progress file header: $(head -n 1 "$progress")"
 [ "$(sed -n '2,$p' "$progress" | wc -l)" -eq 1 ] || fail "expected one record: $(cat "$progress")"
-ls "$work/home/tumbleford" | grep -qv '^progress$' && fail "a temporary file was left beside the progress file"
+ls "$work/home/tumbleford" | grep -qvx 'progress\|progress\.lock' &&
+    fail "a temporary file was left beside the progress file: $(ls "$work/home/tumbleford")"
 
 start_game "$work/second.txt"
 window=$(game_window) || fail "no window"
@@ -62,4 +63,15 @@ play_first_board "$work/unwritable.txt"
 [ "$(grep -c '^Progress not saved: ' "$work/unwritable.txt")" -eq 1 ] ||
     { cat "$work/unwritable.txt" >&2; fail "expected one line saying progress was not saved"; }
 assert_no_gl_errors "$work/unwritable.txt"
+
+# A progress file of a later version: one line as the game starts, none
+# again when the completed board's save finds it so, and it is left alone.
+mkdir -p "$work/later/tumbleford"
+printf 'tumbleford-progress 2\nwhatever it holds\n' >"$work/later/tumbleford/progress"
+export XDG_DATA_HOME="$work/later"
+play_first_board "$work/later.txt"
+[ "$(grep -c '^Progress' "$work/later.txt")" -eq 1 ] ||
+    { cat "$work/later.txt" >&2; fail "expected one line about an unreadable progress file"; }
+[ "$(cat "$work/later/tumbleford/progress")" = "$(printf 'tumbleford-progress 2\nwhatever it holds')" ] ||
+    fail "the later version's progress file was changed"
 echo "continue_progress: ok"

@@ -14,15 +14,19 @@ data_files() {
     (cd "$1" && find . -type f ! -name '*.log' ! -name .assets-stamp | sort)
 }
 
-# Starts the game in the background with its output in $1; sets GAME_PID.
+# start_game OUT [ARGS...]: starts the game in the background with ARGS
+# and its output in OUT; sets GAME_PID.
 start_game() {
-    (cd "$DATA" && exec "$BIN/tumbleford") >"$1" 2>&1 &
+    game_output=$1
+    shift
+    (cd "$DATA" && exec "$BIN/tumbleford" "$@") >"$game_output" 2>&1 &
     GAME_PID=$!
 }
 
-# The game's window id, waiting up to 30 s for it to appear.
+# game_window [PID]: the game's window id (of process PID when given, as
+# when two games run at once), waiting up to 30 s for it to appear.
 game_window() {
-    timeout 30 xdotool search --sync --name '^Tumbleford$' | head -n 1
+    timeout 30 xdotool search --sync --all ${1:+--pid "$1"} --name '^Tumbleford$' | head -n 1
 }
 
 # Waits for the game to end (up to 30 s); sets GAME_STATUS to its exit

@@ -1,10 +1,17 @@
 #!/bin/sh
-# Missing and broken data, one fault per row, each on its own copy of the
-# data folder: the real game prints what it should, and either plays on
-# until Escape (exit 0) or, without a level to play, ends at once with its
-# one line (exit 1). Never a crash, and no OpenGL error but where the game
-# is meant to report one: drawing with a shader program that failed to link
-# is reported by the frame's error checks.
+# Missing, broken and hostile data, one fault per row, each on its own copy
+# of the data folder: the real game prints what it should, and either plays
+# on until Escape (exit 0) or, without a level to play, ends at once with
+# its one line (exit 1). Never a crash, and no OpenGL error but where the
+# game is meant to report one: drawing with a shader program that failed to
+# link is reported by the frame's error checks.
+#
+# Hostile files stand where the game reads one: a FIFO (an ordinary open
+# waits for a writer that never comes), /dev/zero (a read that never ends),
+# a sparse 8 GiB file (a read that fills memory). The game must name each
+# in one line and hold no more memory than the unbroken game by more than a
+# little. Each row prints how long the game took from its start to its
+# expected line and its peak memory.
 set -u
 BIN=$1
 DATA=$2
@@ -14,11 +21,25 @@ trap 'rm -rf "$work"' EXIT
 
 first_level=$(grep -v '^[[:space:]]*$' "$DATA/levels/levels.data" | head -n 1)
 failures=0
+# Peak memory a broken file may add: far below what reading any hostile
+# file would cost, far above what the allocator does from run to run.
+allowed_growth_kb=32768
+
+# The game's peak resident memory in KiB.
+peak_kb() {
+    awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null
+}
+
+# Milliseconds since the epoch.
+now_ms() {
+    echo $(($(date +%s%N) / 1000000))
+}
 
 # row NAME STATUS GL_ERRORS EXPECTED BREAKAGE: breaks a fresh copy of the
 # data folder by running BREAKAGE inside it, plays it, and checks the exit
 # status, that the output holds EXPECTED ("" for nothing in particular) and
 # that OpenGL errors are reported or not as GL_ERRORS (none, reported) says.
+# Sets PEAK_KB to the game's peak memory while it played.
 row() {
     name=$1
     status=$2
@@ -29,31 +50,50 @@ row() {
     cp -R "$DATA" "$copy"
     (cd "$copy" && eval "$breakage") || fail "$name: could not break the data"
     out="$work/$name.out"
+    started=$(now_ms)
     # Each row keeps progress in its copy, where a row may have broken it.
     (cd "$copy" && XDG_DATA_HOME="$copy/home" exec "$BIN/tumbleford") >"$out" 2>&1 &
     GAME_PID=$!
+    problem=""
+    # A game blocked in an open() would never say it; 30 s is for a loaded machine.
+    said=""
+    tries=0
+    while [ -n "$expected" ] && [ -z "$said" ] && [ "$tries" -lt 600 ]; do
+        if grep -qF "$expected" "$out"; then said=$(($(now_ms) - started)); fi
+        [ -n "$said" ] || sleep 0.05
+        tries=$((tries + 1))
+    done
+    PEAK_KB=""
     # A game with something to play opens its window and runs until Escape;
     # one without a level ends by itself.
     if [ "$status" = 0 ] && window=$(game_window) && [ -n "$window" ]; then
         sleep 2
+        PEAK_KB=$(peak_kb "$GAME_PID")
         escape_game "$window"
     else
         wait_game
     fi
-    problem=""
     [ "$GAME_STATUS" = "$status" ] || problem="exit status $GAME_STATUS, expected $status;"
     if [ -n "$expected" ] && ! grep -qF "$expected" "$out"; then problem="$problem no \"$expected\";"; fi
     if grep -q '^GL: ' "$out"; then reported=reported; else reported=none; fi
     [ "$reported" = "$gl_errors" ] || problem="$problem OpenGL errors: $reported, expected $gl_errors;"
+    if [ -n "$PEAK_KB" ] && [ -n "${BASELINE_KB:-}" ] && [ "$PEAK_KB" -gt $((BASELINE_KB + allowed_growth_kb)) ]; then
+        problem="$problem peak memory $PEAK_KB KiB against $BASELINE_KB KiB unbroken;"
+    fi
     if [ -n "$problem" ]; then
         echo "FAIL $name: $problem"
         sed 's/^/    /' "$out" | cut -c1-200 | head -n 60
         failures=$((failures + 1))
     else
-        echo "ok   $name"
+        echo "ok   $name: ${said:+line after $said ms, }peak memory ${PEAK_KB:-(ended at once)} KiB"
     fi
     rm -rf "$copy"
 }
+
+BASELINE_KB=""
+row unbroken 0 none "Shader-program linked successfully." 'true'
+BASELINE_KB=$PEAK_KB
+[ -n "$BASELINE_KB" ] || fail "no peak memory for the unbroken game"
 
 row no-models 0 none "" 'rm -rf models'
 row no-textures 0 none "" 'rm -rf textures'
@@ -99,5 +139,28 @@ row sound-is-a-folder 0 none "No sound for sounds/fire.wav: a directory, not a r
 # A progress file that is not one: one line, then the game plays on.
 row foreign-progress-file 0 none "is unreadable: its first line is not" \
     'mkdir -p home/tumbleford && cp "$first_level" home/tumbleford/progress'
+
+# Hostile files. Paths are named as the game spells them (models and
+# textures with doubled slashes).
+row fifo-progress 0 none "is unreadable: a FIFO, not a regular file" \
+    'mkdir -p home/tumbleford && mkfifo home/tumbleford/progress'
+row fifo-level 0 none "Cannot use $first_level: a FIFO, not a regular file" 'rm "$first_level" && mkfifo "$first_level"'
+row fifo-level-list 1 none "Cannot use levels/levels.data: a FIFO, not a regular file" \
+    'rm levels/levels.data && mkfifo levels/levels.data'
+row fifo-font-texture 0 none "No HUD text: fonts/hud.tga: a FIFO, not a regular file" \
+    'rm fonts/hud.tga && mkfifo fonts/hud.tga'
+row fifo-model 0 none "Cannot use models//cube//cube.md2: a FIFO, not a regular file" \
+    'rm models/cube/cube.md2 && mkfifo models/cube/cube.md2'
+row fifo-texture 0 none "Cannot use textures//stone.tga: a FIFO, not a regular file" \
+    'rm textures/stone.tga && mkfifo textures/stone.tga'
+row fifo-shader 0 reported "Cannot use shader/first_pass.frag: a FIFO, not a regular file" \
+    'rm shader/first_pass.frag && mkfifo shader/first_pass.frag'
+row fifo-sound 0 none "No sound for sounds/fire.wav: a FIFO, not a regular file" \
+    'rm sounds/fire.wav && mkfifo sounds/fire.wav'
+row dev-zero-listed 0 none "Cannot use /dev/zero: a character device, not a regular file" \
+    'echo /dev/zero >>levels/levels.data'
+row huge-level 0 none "Cannot use $first_level: larger than 1 MiB" 'truncate -s 8G "$first_level"'
+row huge-model 0 none "Cannot use models//cube//cube.md2: larger than 16 MiB" 'truncate -s 8G models/cube/cube.md2'
+row huge-texture 0 none "Cannot use textures//stone.tga: larger than 64 MiB" 'truncate -s 8G textures/stone.tga'
 
 [ "$failures" = 0 ] || fail "$failures broken-data rows"

@@ -62,20 +62,12 @@ struct HostileFiles {
     ~HostileFiles() { ::close(socketDescriptor); }
 };
 
-std::size_t residentHighWaterBytes() {
+// A "VmRSS" or "VmHWM" line of this process's status, in bytes.
+std::size_t memoryFigure(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
-    }
-    return 0;
-}
-
-std::size_t residentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+        if (line.rfind(field + ":", 0) == 0) return std::stoul(line.substr(field.size() + 1)) * 1024;
     }
     return 0;
 }
@@ -97,9 +89,9 @@ ChildRun runInChild(const std::function<bool()>& refuses) {
     if (child == 0) {
         ::close(pipeEnds[0]);
         ::alarm(10);
-        const std::size_t before = residentBytes();
+        const std::size_t before = memoryFigure("VmRSS");
         const bool refused = refuses();
-        const std::size_t after = residentHighWaterBytes();
+        const std::size_t after = memoryFigure("VmHWM");
         const std::size_t growth = after > before ? after - before : 0;
         const char verdict = refused ? 'r' : 'a';
         [[maybe_unused]] const ssize_t sentVerdict = ::write(pipeEnds[1], &verdict, 1);

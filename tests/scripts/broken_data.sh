@@ -22,8 +22,12 @@ trap 'rm -rf "$work"' EXIT
 first_level=$(grep -v '^[[:space:]]*$' "$DATA/levels/levels.data" | head -n 1)
 failures=0
 # Peak memory a broken file may add: far below what reading any hostile
-# file would cost, far above what the allocator does from run to run.
+# file would cost, far above what the allocator does from run to run. Under
+# AddressSanitizer, whose allocator holds freed memory back in quarantine,
+# peaks wander by 100 MiB between rows that read the same: they are printed
+# there, not held to the bound.
 allowed_growth_kb=32768
+[ -z "${ASAN_OPTIONS:-}" ] || allowed_growth_kb=""
 
 # The game's peak resident memory in KiB.
 peak_kb() {
@@ -77,7 +81,8 @@ row() {
     if [ -n "$expected" ] && ! grep -qF "$expected" "$out"; then problem="$problem no \"$expected\";"; fi
     if grep -q '^GL: ' "$out"; then reported=reported; else reported=none; fi
     [ "$reported" = "$gl_errors" ] || problem="$problem OpenGL errors: $reported, expected $gl_errors;"
-    if [ -n "$PEAK_KB" ] && [ -n "${BASELINE_KB:-}" ] && [ "$PEAK_KB" -gt $((BASELINE_KB + allowed_growth_kb)) ]; then
+    if [ -n "$allowed_growth_kb" ] && [ -n "$PEAK_KB" ] && [ -n "${BASELINE_KB:-}" ] &&
+        [ "$PEAK_KB" -gt $((BASELINE_KB + allowed_growth_kb)) ]; then
         problem="$problem peak memory $PEAK_KB KiB against $BASELINE_KB KiB unbroken;"
     fi
     if [ -n "$problem" ]; then

@@ -1,0 +1,29 @@
+#pragma once
+// What the player can ask of the game, whichever device asked: every key
+// (and every other input) is bound to one of these in the table of actions
+// (input/ActionTable.h), and the game acts on the action, never on the key.
+// Overlays read the same actions their own way (the rolls move a
+// selection, Choose picks it).
+
+enum class Action {
+    RollLeft,
+    RollRight,
+    RollUp,
+    RollDown,
+    Undo,
+    Restart,
+    Continue,
+    NextBoard,
+    PreviousBoard,
+    Help,
+    Hint,
+    Boards,
+    Choose,
+    CameraReset,
+    Display,
+    Mute,
+    Wireframe,
+    Filtering,
+    Blending,
+    Quit,
+};

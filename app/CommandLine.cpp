@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <utility>
 
-const char* const commandLineUsage =
-    "usage: tumbleford [--level N]\n"
-    "       tumbleford --help | --version\n"
-    "Run it in its data folder. --level N starts on board N (from 1).\n"
-    "Keys: arrows or W A S D roll, R restart, Z or Backspace undo, N continue,\n"
-    "Page Down/Up next/previous board, H display, F3 F4 F9 render aids, Escape quit.\n";
+#include "input/ActionTable.h"
+
+std::string commandLineUsage() {
+    return "usage: tumbleford [--level N]\n"
+           "       tumbleford --help | --version\n"
+           "Run it in its data folder. --level N starts on board N (from 1).\n"
+           "Controls:\n" +
+           controlsPlainText();
+}
 
 namespace {
 

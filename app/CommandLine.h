@@ -18,4 +18,5 @@ struct CommandLine {
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
-extern const char* const commandLineUsage;
+// The options, then the controls as the table of actions describes them.
+std::string commandLineUsage();

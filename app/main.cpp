@@ -45,13 +45,13 @@ int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case CommandLine::Action::Help:
-            std::fputs(commandLineUsage, stdout);
+            std::fputs(commandLineUsage().c_str(), stdout);
             return 0;
         case CommandLine::Action::Version:
             std::puts("tumbleford " TUMBLEFORD_VERSION);
             return 0;
         case CommandLine::Action::Refuse:
-            std::fprintf(stderr, "tumbleford: %s\n%s", line.complaint.c_str(), commandLineUsage);
+            std::fprintf(stderr, "tumbleford: %s\n%s", line.complaint.c_str(), commandLineUsage().c_str());
             return 2;
         case CommandLine::Action::Play:
             break;

@@ -20,6 +20,8 @@ enum class Action {
     Boards,
     Choose,
     CameraReset,
+    // A drag, not a key: the table lists it so that the controls name it.
+    TurnView,
     Display,
     Mute,
     Wireframe,
@@ -27,3 +29,6 @@ enum class Action {
     Blending,
     Quit,
 };
+
+// The last of the actions: the values run from 0 to it.
+constexpr Action lastAction = Action::Quit;

@@ -3,7 +3,23 @@
 #include <utility>
 #include <vector>
 
+#include "input/KeyCodes.h"
 #include "platform/CappedClock.h"
+
+// The table of actions names keys by these codes without GLFW's header.
+static_assert(keys::A == GLFW_KEY_A && keys::B == GLFW_KEY_B && keys::D == GLFW_KEY_D && keys::H == GLFW_KEY_H &&
+              keys::M == GLFW_KEY_M && keys::N == GLFW_KEY_N && keys::R == GLFW_KEY_R && keys::S == GLFW_KEY_S &&
+              keys::T == GLFW_KEY_T && keys::W == GLFW_KEY_W && keys::Z == GLFW_KEY_Z);
+static_assert(keys::Escape == GLFW_KEY_ESCAPE && keys::Enter == GLFW_KEY_ENTER && keys::Backspace == GLFW_KEY_BACKSPACE &&
+              keys::Right == GLFW_KEY_RIGHT && keys::Left == GLFW_KEY_LEFT && keys::Down == GLFW_KEY_DOWN &&
+              keys::Up == GLFW_KEY_UP && keys::PageUp == GLFW_KEY_PAGE_UP && keys::PageDown == GLFW_KEY_PAGE_DOWN &&
+              keys::Home == GLFW_KEY_HOME && keys::KeypadEnter == GLFW_KEY_KP_ENTER);
+static_assert(keys::F1 == GLFW_KEY_F1 && keys::F3 == GLFW_KEY_F3 && keys::F4 == GLFW_KEY_F4 && keys::F9 == GLFW_KEY_F9);
+static_assert(keys::LeftShift == GLFW_KEY_LEFT_SHIFT && keys::RightSuper == GLFW_KEY_RIGHT_SUPER &&
+              GLFW_KEY_LEFT_SHIFT < GLFW_KEY_LEFT_CONTROL && GLFW_KEY_RIGHT_ALT < GLFW_KEY_RIGHT_SUPER);
+// The code the character "?" arrives as must be no key's: GLFW 3 has none
+// between = and A.
+static_assert(keys::QuestionMark > GLFW_KEY_EQUAL && keys::QuestionMark < GLFW_KEY_A);
 
 namespace glfw2 {
 namespace {
@@ -91,6 +107,12 @@ void forwardKey(GLFWwindow*, int key, int scancode, int action, int) {
     keyCallback(keyByTypedName(key, typedKeyName(key, scancode)), action == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE);
 }
 
+// "?" sits on a different key on every layout, and on none of them alone:
+// it is taken from the character typed, as a press of a code of its own.
+void forwardCharacter(GLFWwindow*, unsigned int codepoint) {
+    if (codepoint == '?' && keyCallback != nullptr) keyCallback(keys::QuestionMark, GLFW_PRESS);
+}
+
 #ifdef __EMSCRIPTEN__
 // A browser stops a hidden tab's animation frames; the first frame after it
 // shows again would advance the game by the whole time away, finishing a
@@ -137,6 +159,7 @@ int openWindow(int width, int height, int redBits, int greenBits, int blueBits, 
     if (window == nullptr) return 0;
     glfwMakeContextCurrent(window);
     glfwSetKeyCallback(window, forwardKey);
+    glfwSetCharCallback(window, forwardCharacter);
     return 1;
 }
 

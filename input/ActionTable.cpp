@@ -1,0 +1,205 @@
+#include "input/ActionTable.h"
+
+#include <algorithm>
+
+#include "input/KeyCodes.h"
+
+namespace {
+
+// What each action does, in the order the controls list them; the keys come
+// from the bindings, except for the inputs that are no key.
+struct ActionText {
+    Action action;
+    const char* description;
+    // Set for an action no key asks for.
+    const char* otherInput;
+};
+
+const ActionText actionTexts[] = {
+    {Action::RollLeft, "roll left (towards lower x)", nullptr},
+    {Action::RollRight, "roll right", nullptr},
+    {Action::RollUp, "roll up (towards lower z)", nullptr},
+    {Action::RollDown, "roll down", nullptr},
+    {Action::Undo,
+     "undo the last roll on this board (also one that ended on fire or in water); right after R, bring back what R "
+     "cleared",
+     nullptr},
+    {Action::Restart, "restart the board: the block back on the start, in wood, no moves", nullptr},
+    {Action::Hint, "hint: the next roll of a shortest solution from where the block stands, until the next move",
+     nullptr},
+    {Action::Continue, "continue at the first board not yet completed (passing over boards that cannot be played)",
+     nullptr},
+    {Action::NextBoard,
+     "the next board among those already reached (a board that cannot be played, once reached, opens the one after "
+     "it)",
+     nullptr},
+    {Action::PreviousBoard, "the previous board among those already reached", nullptr},
+    {Action::Boards,
+     "the board list: every board with its best and par; the arrows choose (any completed board, the first not "
+     "completed and the two after it)",
+     nullptr},
+    {Action::Choose, "go to the board chosen in the board list", nullptr},
+    {Action::Help, "help: the keys and the tiles (any key closes it)", nullptr},
+    {Action::CameraReset, "turn the view back to where it started", nullptr},
+    {Action::TurnView, "turn the view about the block (up to 40 degrees each way)", "Left mouse button, drag sideways"},
+    {Action::Display, "show or hide the display (board, moves, par, best, messages)", nullptr},
+    {Action::Mute, "mute or unmute the sound (the display says `Sound off (M)` while muted)", nullptr},
+    {Action::Wireframe, "wireframe on/off", nullptr},
+    {Action::Filtering, "linear/nearest texture filtering on the last board tile's texture", nullptr},
+    {Action::Blending, "blending on/off", nullptr},
+    {Action::Quit, "close the open overlay (help, board list); with none open, quit", nullptr},
+};
+
+std::string joinedKeyNames(Action action) {
+    std::string names;
+    bool onRelease = false;
+    for (const KeyBinding& binding : keyBindings()) {
+        if (binding.action != action) continue;
+        if (!names.empty()) names += " or ";
+        names += keyName(binding.key);
+        onRelease = binding.edge == KeyEdge::Release;
+    }
+    if (onRelease) names += " (on release)";
+    return names;
+}
+
+std::string escapedHtml(const std::string& text) {
+    std::string escaped;
+    bool inCode = false;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '`':
+                escaped += inCode ? "</code>" : "<code>";
+                inCode = !inCode;
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+const std::vector<KeyBinding>& keyBindings() {
+    static const std::vector<KeyBinding> bindings = {
+        {keys::Left, KeyEdge::Press, Action::RollLeft},
+        {keys::A, KeyEdge::Press, Action::RollLeft},
+        {keys::Right, KeyEdge::Press, Action::RollRight},
+        {keys::D, KeyEdge::Press, Action::RollRight},
+        {keys::Up, KeyEdge::Press, Action::RollUp},
+        {keys::W, KeyEdge::Press, Action::RollUp},
+        {keys::Down, KeyEdge::Press, Action::RollDown},
+        {keys::S, KeyEdge::Press, Action::RollDown},
+        {keys::Z, KeyEdge::Press, Action::Undo},
+        {keys::Backspace, KeyEdge::Press, Action::Undo},
+        {keys::R, KeyEdge::Press, Action::Restart},
+        {keys::T, KeyEdge::Press, Action::Hint},
+        {keys::N, KeyEdge::Press, Action::Continue},
+        {keys::PageDown, KeyEdge::Press, Action::NextBoard},
+        {keys::PageUp, KeyEdge::Press, Action::PreviousBoard},
+        {keys::B, KeyEdge::Press, Action::Boards},
+        {keys::Enter, KeyEdge::Press, Action::Choose},
+        {keys::KeypadEnter, KeyEdge::Press, Action::Choose},
+        {keys::F1, KeyEdge::Press, Action::Help},
+        {keys::QuestionMark, KeyEdge::Press, Action::Help},
+        {keys::Home, KeyEdge::Press, Action::CameraReset},
+        {keys::H, KeyEdge::Press, Action::Display},
+        {keys::M, KeyEdge::Press, Action::Mute},
+        {keys::F3, KeyEdge::Release, Action::Wireframe},
+        {keys::F4, KeyEdge::Release, Action::Filtering},
+        {keys::F9, KeyEdge::Release, Action::Blending},
+        {keys::Escape, KeyEdge::Press, Action::Quit},
+    };
+    return bindings;
+}
+
+std::optional<Action> actionForKey(int key, KeyEdge edge) {
+    for (const KeyBinding& binding : keyBindings()) {
+        if (binding.key == key && binding.edge == edge) return binding.action;
+    }
+    return std::nullopt;
+}
+
+std::string keyName(int key) {
+    if (key >= keys::A && key <= keys::Z) return std::string(1, static_cast<char>(key));
+    if (key >= keys::F1 && key < keys::F1 + 25) return "F" + std::to_string(key - keys::F1 + 1);
+    switch (key) {
+        case keys::Escape:
+            return "Escape";
+        case keys::Enter:
+            return "Enter";
+        case keys::KeypadEnter:
+            return "keypad Enter";
+        case keys::Backspace:
+            return "Backspace";
+        case keys::Right:
+            return "Right arrow";
+        case keys::Left:
+            return "Left arrow";
+        case keys::Down:
+            return "Down arrow";
+        case keys::Up:
+            return "Up arrow";
+        case keys::PageUp:
+            return "Page Up";
+        case keys::PageDown:
+            return "Page Down";
+        case keys::Home:
+            return "Home";
+        case keys::QuestionMark:
+            return "?";
+        default:
+            return "key " + std::to_string(key);
+    }
+}
+
+std::vector<ControlsRow> controlsRows() {
+    std::vector<ControlsRow> rows;
+    for (const ActionText& text : actionTexts) {
+        rows.push_back(
+            {text.action, text.otherInput ? text.otherInput : joinedKeyNames(text.action), text.description});
+    }
+    return rows;
+}
+
+std::string plainText(const std::string& description) {
+    std::string plain = description;
+    plain.erase(std::remove(plain.begin(), plain.end(), '`'), plain.end());
+    return plain;
+}
+
+std::string controlsMarkdown() {
+    std::string table = "| Keys | Action |\n|---|---|\n";
+    for (const ControlsRow& row : controlsRows()) table += "| " + row.inputs + " | " + row.description + " |\n";
+    return table;
+}
+
+std::string controlsPlainText() {
+    std::size_t width = 0;
+    const std::vector<ControlsRow> rows = controlsRows();
+    for (const ControlsRow& row : rows) width = std::max(width, row.inputs.size());
+    std::string text;
+    for (const ControlsRow& row : rows) {
+        text += "  " + row.inputs + std::string(width - row.inputs.size() + 2, ' ') + plainText(row.description) + "\n";
+    }
+    return text;
+}
+
+std::string controlsHtml() {
+    std::string html;
+    for (const ControlsRow& row : controlsRows()) {
+        if (!html.empty()) html += " &middot; ";
+        html += escapedHtml(row.inputs) + ": " + escapedHtml(row.description);
+    }
+    return html;
+}

@@ -10,10 +10,11 @@
 static_assert(keys::A == GLFW_KEY_A && keys::B == GLFW_KEY_B && keys::D == GLFW_KEY_D && keys::H == GLFW_KEY_H &&
               keys::M == GLFW_KEY_M && keys::N == GLFW_KEY_N && keys::R == GLFW_KEY_R && keys::S == GLFW_KEY_S &&
               keys::T == GLFW_KEY_T && keys::W == GLFW_KEY_W && keys::Z == GLFW_KEY_Z);
-static_assert(keys::Escape == GLFW_KEY_ESCAPE && keys::Enter == GLFW_KEY_ENTER && keys::Backspace == GLFW_KEY_BACKSPACE &&
-              keys::Right == GLFW_KEY_RIGHT && keys::Left == GLFW_KEY_LEFT && keys::Down == GLFW_KEY_DOWN &&
-              keys::Up == GLFW_KEY_UP && keys::PageUp == GLFW_KEY_PAGE_UP && keys::PageDown == GLFW_KEY_PAGE_DOWN &&
-              keys::Home == GLFW_KEY_HOME && keys::KeypadEnter == GLFW_KEY_KP_ENTER);
+static_assert(keys::Escape == GLFW_KEY_ESCAPE && keys::Enter == GLFW_KEY_ENTER &&
+              keys::Backspace == GLFW_KEY_BACKSPACE && keys::Right == GLFW_KEY_RIGHT && keys::Left == GLFW_KEY_LEFT &&
+              keys::Down == GLFW_KEY_DOWN && keys::Up == GLFW_KEY_UP && keys::PageUp == GLFW_KEY_PAGE_UP &&
+              keys::PageDown == GLFW_KEY_PAGE_DOWN && keys::Home == GLFW_KEY_HOME &&
+              keys::KeypadEnter == GLFW_KEY_KP_ENTER);
 static_assert(keys::F1 == GLFW_KEY_F1 && keys::F3 == GLFW_KEY_F3 && keys::F4 == GLFW_KEY_F4 && keys::F9 == GLFW_KEY_F9);
 static_assert(keys::LeftShift == GLFW_KEY_LEFT_SHIFT && keys::RightSuper == GLFW_KEY_RIGHT_SUPER &&
               GLFW_KEY_LEFT_SHIFT < GLFW_KEY_LEFT_CONTROL && GLFW_KEY_RIGHT_ALT < GLFW_KEY_RIGHT_SUPER);

@@ -4,6 +4,7 @@
 
 #include "app/GameSession.h"
 #include "board/Token.h"
+#include "input/ActionRouter.h"
 #include "platform/Glfw2.h"
 #include "resources/GlContext.h"
 
@@ -14,6 +15,7 @@ bool blending = true;
 namespace {
 
 GameSession* session = nullptr;
+bool quitAsked = false;
 
 void moveLeft() {
     Token::instance()->moveLeft();
@@ -74,36 +76,56 @@ void toggleBlending() {
     }
 }
 
-// The key table. Every key and action not listed does nothing; the other
-// action of a listed key is ignored. Letters arrive as their upper-case
-// codes, so Shift makes no difference.
-struct KeyBinding {
-    int key;
-    int action;
-    void (*effect)();
+// Acts on each action the router lets through; what an action does to the
+// block and the boards is the Token's and the session's.
+class GameActions : public ActionTarget {
+public:
+    OverlayKind openOverlay() const override { return OverlayKind::None; }
+    void closeOverlay() override {}
+    bool overlayTakes(Action) override { return false; }
+    void perform(Action action) override;
 };
 
-const KeyBinding keyTable[] = {
-    {GLFW_KEY_A, GLFW_PRESS, moveLeft},
-    {GLFW_KEY_LEFT, GLFW_PRESS, moveLeft},
-    {GLFW_KEY_D, GLFW_PRESS, moveRight},
-    {GLFW_KEY_RIGHT, GLFW_PRESS, moveRight},
-    {GLFW_KEY_W, GLFW_PRESS, moveUp},
-    {GLFW_KEY_UP, GLFW_PRESS, moveUp},
-    {GLFW_KEY_S, GLFW_PRESS, moveDown},
-    {GLFW_KEY_DOWN, GLFW_PRESS, moveDown},
-    {GLFW_KEY_F3, GLFW_RELEASE, toggleWireframe},
-    {GLFW_KEY_F4, GLFW_RELEASE, toggleFiltering},
-    {GLFW_KEY_F9, GLFW_RELEASE, toggleBlending},
-    {GLFW_KEY_R, GLFW_PRESS, restartBoard},
-    {GLFW_KEY_Z, GLFW_PRESS, undo},
-    {GLFW_KEY_BACKSPACE, GLFW_PRESS, undo},
-    {GLFW_KEY_N, GLFW_PRESS, onSession<&GameSession::continueAtFirstNotCompleted>},
-    {GLFW_KEY_PAGE_DOWN, GLFW_PRESS, onSession<&GameSession::nextBoard>},
-    {GLFW_KEY_PAGE_UP, GLFW_PRESS, onSession<&GameSession::previousBoard>},
-    {GLFW_KEY_H, GLFW_PRESS, onSession<&GameSession::toggleHud>},
-    {GLFW_KEY_M, GLFW_PRESS, onSession<&GameSession::toggleSound>},
-};
+void GameActions::perform(Action action) {
+    switch (action) {
+        case Action::RollLeft:
+            return moveLeft();
+        case Action::RollRight:
+            return moveRight();
+        case Action::RollUp:
+            return moveUp();
+        case Action::RollDown:
+            return moveDown();
+        case Action::Undo:
+            return undo();
+        case Action::Restart:
+            return restartBoard();
+        case Action::Continue:
+            return onSession<&GameSession::continueAtFirstNotCompleted>();
+        case Action::NextBoard:
+            return onSession<&GameSession::nextBoard>();
+        case Action::PreviousBoard:
+            return onSession<&GameSession::previousBoard>();
+        case Action::Display:
+            return onSession<&GameSession::toggleHud>();
+        case Action::Mute:
+            return onSession<&GameSession::toggleSound>();
+        case Action::Wireframe:
+            return toggleWireframe();
+        case Action::Filtering:
+            return toggleFiltering();
+        case Action::Blending:
+            return toggleBlending();
+        case Action::Quit:
+            quitAsked = true;
+            return;
+        default:
+            return;
+    }
+}
+
+GameActions gameActions;
+ActionRouter router(gameActions);
 
 }  // namespace
 
@@ -112,7 +134,9 @@ void setKeySession(GameSession* keySession) {
 }
 
 void keyCallback(int key, int action) {
-    for (const KeyBinding& binding : keyTable) {
-        if (binding.key == key && binding.action == action) binding.effect();
-    }
+    router.onKey(key, action == GLFW_RELEASE ? KeyEdge::Release : KeyEdge::Press);
+}
+
+bool quitRequested() {
+    return quitAsked;
 }

@@ -1,10 +1,8 @@
 #pragma once
-// The keyboard: W A S D and the arrow keys roll the token when pressed; F3,
-// F4 and F9 toggle wireframe, texture filtering and blending when released.
-// On top of those, when pressed: R restarts the board, Z and Backspace undo,
-// N continues at the first board not completed, Page Down and Page Up go to
-// the next and previous board reached, H shows or hides the display, M
-// mutes and unmutes the sound.
+// The keyboard's way into the game: each key event goes through the table
+// of actions (input/ActionTable.h) and the router (input/ActionRouter.h),
+// which sends the action to the open overlay or to the game. The design's
+// render aids (F3, F4, F9) act on release, everything else on press.
 // Letters arrive as the letter the keyboard's layout types.
 // Registered with the platform layer by the Token's construction; runs on the
 // main thread inside the buffer swap, after the frame's last draw.
@@ -17,7 +15,11 @@ extern bool blending;
 
 class GameSession;
 
+// key is the platform layer's code, action GLFW_PRESS or GLFW_RELEASE; the
+// table of actions (input/ActionTable.h) says what each key asks for.
 void keyCallback(int key, int action);
+// Escape was pressed with no overlay open: the frame loop ends the game.
+bool quitRequested();
 // The session the board and display keys act on; until one is set they do
 // nothing.
 void setKeySession(GameSession* session);

@@ -7,8 +7,11 @@
 #include "app/Application.h"
 #include "app/CheckGlError.h"
 #include "app/CommandLine.h"
+#include "app/KeyCallback.h"
+#include "input/ActionTable.h"
 #include "platform/FrameLoop.h"
 #include "platform/Glfw2.h"
+#include "platform/WebPage.h"
 #include "progress/ProgressLocation.h"
 #include "resources/Console.h"
 
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
             break;
     }
 
+    showControlsOnPage(controlsHtml());
     Application* application = new Application();
     application->startBoard = line.startBoard;
     application->progressPath = keptProgressPath();
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
             checkGlError("update");
             application->render();
             checkGlError("render");
-            return !glfw2::getKey(GLFW_KEY_ESCAPE) && glfw2::getWindowParam(glfw2::OPENED);
+            return !quitRequested() && glfw2::getWindowParam(glfw2::OPENED);
         },
         [application] {
             delete application;

@@ -22,6 +22,7 @@ import functools
 import http.server
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -255,6 +256,17 @@ def play_and_reach_board_two(game, native):
     return board2, level1, len(moves)
 
 
+def controls_line_is_the_tables(game, native):
+    """The page's controls line says what the native --help says, row for row."""
+    usage = native.run("tumbleford", "--help")
+    rows = [re.split(r"  +", line.strip(), maxsplit=1) for line in usage.split("Controls:\n", 1)[1].splitlines()]
+    shown = game.browser.evaluate("document.getElementById('controls').textContent")
+    missing = [f"{keys}: {action}" for keys, action in rows if f"{keys}: {action}" not in shown]
+    if not rows or missing:
+        raise Failure(f"the page's controls line lacks {missing or 'every row'}: {shown!r}")
+    print(f"controls line: the {len(rows)} rows of --help")
+
+
 def drag_turns_the_view(game, native, board2, level1):
     dragged = game.drag(dx=240, steps=6, pause=0.2)
     still, turned = native.distance(board2, level1), native.distance(dragged, level1)
@@ -387,6 +399,7 @@ def main():
                     browser.call(domain)
                 game = Game(browser, url, work)
                 board2, level1, moves = play_and_reach_board_two(game, native)
+                controls_line_is_the_tables(game, native)
                 drag_turns_the_view(game, native, board2, level1)
                 toggles_are_clean(game, native)
                 progress_survives_a_reload(game, moves)

@@ -49,8 +49,7 @@ wait_game() {
     GAME_PID=""
 }
 
-# Holds the key for a fifth of a second, as a player would: the game polls
-# Escape once a frame, and a tap shorter than a frame goes unseen.
+# Holds the key for a fifth of a second, as a player would.
 send_key() {
     xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
     xdotool keydown "$2" sleep 0.2 keyup "$2"

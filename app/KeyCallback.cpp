@@ -138,5 +138,7 @@ void keyCallback(int key, int action) {
 }
 
 bool quitRequested() {
-    return quitAsked;
+    // Escape is also polled, so that Escape already held when the game
+    // starts ends it, as designed, unless its press closed an overlay.
+    return quitAsked || (glfw2::getKey(GLFW_KEY_ESCAPE) && !router.spent(GLFW_KEY_ESCAPE));
 }

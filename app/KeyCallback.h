@@ -18,7 +18,8 @@ class GameSession;
 // key is the platform layer's code, action GLFW_PRESS or GLFW_RELEASE; the
 // table of actions (input/ActionTable.h) says what each key asks for.
 void keyCallback(int key, int action);
-// Escape was pressed with no overlay open: the frame loop ends the game.
+// Escape was pressed, or is down, with no overlay open and without having
+// closed one: the frame loop ends the game.
 bool quitRequested();
 // The session the board and display keys act on; until one is set they do
 // nothing.

@@ -39,12 +39,17 @@ void ActionRouter::onKey(int key, KeyEdge edge) {
     const std::optional<Action> action = actionForKey(key, edge);
     if (!action) return;
     if (target.openOverlay() != OverlayKind::None) {
-        if (target.overlayTakes(*action)) return;
-        if (*action == Action::Quit) {
-            target.closeOverlay();
+        const bool taken = target.overlayTakes(*action);
+        if (!taken && *action == Action::Quit) target.closeOverlay();
+        if (taken || *action == Action::Quit) {
+            if (edge == KeyEdge::Press) spentKey = key;
             return;
         }
         if (!actsUnderOverlay(*action)) return;
     }
     target.perform(*action);
+}
+
+bool ActionRouter::spent(int key) const {
+    return spentKey == key;
 }

@@ -30,10 +30,13 @@ public:
     explicit ActionRouter(ActionTarget& target);
 
     void onKey(int key, KeyEdge edge);
+    // The key's press went to an overlay and it is still down: Escape held
+    // after it closed one is no request to quit.
+    bool spent(int key) const;
 
 private:
     ActionTarget& target;
-    // The key that closed the help screen, until its release.
+    // The key whose press an overlay took or that closed one, until its release.
     std::optional<int> spentKey;
     // The character that key types arrives as the next event, if at all.
     bool spentKeyMayType = false;

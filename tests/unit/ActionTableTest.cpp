@@ -193,4 +193,21 @@ TEST(ActionRouter, SendsEachKeyWhereItBelongs) {
     }
 }
 
+// The game also polls Escape: held after its press closed an overlay, it
+// must not end the game; released and pressed again, it does.
+TEST(ActionRouter, EscapeThatClosedAnOverlayIsSpentUntilReleased) {
+    for (const int opener : {keys::F1, keys::B}) {
+        RecordingTarget target;
+        ActionRouter router(target);
+        router.onKey(opener, KeyEdge::Press);
+        router.onKey(opener, KeyEdge::Release);
+        EXPECT_FALSE(router.spent(keys::Escape));
+        router.onKey(keys::Escape, KeyEdge::Press);
+        EXPECT_EQ(target.overlay, OverlayKind::None) << keyName(opener);
+        EXPECT_TRUE(router.spent(keys::Escape)) << keyName(opener);
+        router.onKey(keys::Escape, KeyEdge::Release);
+        EXPECT_FALSE(router.spent(keys::Escape)) << keyName(opener);
+    }
+}
+
 }  // namespace

@@ -44,6 +44,11 @@ void onSession() {
     if (session != nullptr) (session->*action)();
 }
 
+template <Action action>
+void toOverlay() {
+    if (session != nullptr) session->overlayAction(action);
+}
+
 // GL_TEXTURE_2D exists only in a compatibility context; the helpers skip it
 // in a core one, where the polygon mode is set for both faces at once.
 void toggleWireframe() {
@@ -103,6 +108,9 @@ const KeyBinding keyTable[] = {
     {GLFW_KEY_PAGE_UP, GLFW_PRESS, onSession<&GameSession::previousBoard>},
     {GLFW_KEY_H, GLFW_PRESS, onSession<&GameSession::toggleHud>},
     {GLFW_KEY_M, GLFW_PRESS, onSession<&GameSession::toggleSound>},
+    {GLFW_KEY_F1, GLFW_PRESS, onSession<&GameSession::openHelp>},
+    {GLFW_KEY_B, GLFW_PRESS, onSession<&GameSession::openBoards>},
+    {GLFW_KEY_ENTER, GLFW_PRESS, toOverlay<Action::Choose>},
 };
 
 }  // namespace

@@ -96,14 +96,20 @@ protected:
         application = &testApplication();
         session = application->session;
         application->helpOverlay.setRows(helpRows);
+        // Other tests press every key, B and F1 among them.
+        closeOverlays();
         while (glGetError() != GL_NO_ERROR) {
         }
     }
 
     void TearDown() override {
-        while (session->overlayOpen()) session->overlayAction(Action::Quit);
+        closeOverlays();
         setPolygonModeBothFaces(GL_FILL);
         glEnable(GL_BLEND);
+    }
+
+    void closeOverlays() {
+        while (session->overlayOpen()) session->overlayAction(Action::Quit);
     }
 
     const TextWidth widthOf = [this](const std::string& text) { return application->hudOverlay.text.textWidth(text); };
@@ -145,12 +151,16 @@ TEST_F(OverlayDrawTest, HelpShowsEachLegendSwatchInItsTexturesColours) {
     for (const PageSwatch& swatch : page.page.swatches) {
         const Rgb shown = meanOver(help, swatch.box);
         const Rgb own = meanOfTexture(swatch.texturePath.c_str());
-        EXPECT_LT(distance(shown, own), 12.0) << swatch.texturePath;
+        // A 40-pixel swatch samples a few of a large texture's texels (no
+        // mipmaps), so a grainy texture's mean moves by some steps.
+        EXPECT_LT(distance(shown, own), 24.0) << swatch.texturePath;
         // And not some other texture's colours: each shown swatch is nearer
         // its own texture than any texture of a different look.
         for (const LegendEntry& other : tileLegend()) {
             const Rgb theirs = meanOfTexture(other.texturePath);
-            if (distance(theirs, own) > 30.0) EXPECT_LT(distance(shown, own), distance(shown, theirs));
+            if (distance(theirs, own) > 30.0) {
+                EXPECT_LT(distance(shown, own), distance(shown, theirs)) << swatch.texturePath;
+            }
         }
     }
 

@@ -75,6 +75,7 @@ void Application::init() {
     phase("scenery models", [this] { loadScenery(); });
     phase("shadow map", [this] { initShadowMap(); });
     phase("display font", [this] { hudOverlay.load(); });
+    phase("overlays", [this] { overlayPainter.load(); });
     if (withSound) phase("sound", [this] { openSound(); });
 }
 
@@ -325,6 +326,8 @@ void Application::drawFrame() {
     // Overlay: relies on the window's framebuffer being bound; sets its own
     // state and leaves the depth test and culling on, blending as F9 says.
     hudOverlay.draw(session->hud, blending, wireframe);
+    boardsOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, blending, wireframe);
+    helpOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, blending, wireframe);
     animatedPoses.end();
 }
 

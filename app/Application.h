@@ -17,7 +17,10 @@
 #include <glm/glm.hpp>
 
 #include "audio/SoundPlayer.h"
+#include "hud/BoardsOverlay.h"
+#include "hud/HelpOverlay.h"
 #include "hud/HudOverlay.h"
+#include "hud/OverlayPainter.h"
 #include "md2/Md2FrameStream.h"
 #include "md2/Md2Model.h"
 #include "progress/ProgressFile.h"
@@ -88,6 +91,10 @@ public:
     SaveTiming progressSaveTiming;
     GameSession* session = nullptr;
     HudOverlay hudOverlay;
+    // Over the display: the board list, then the help, which may open over it.
+    OverlayPainter overlayPainter;
+    BoardsOverlay boardsOverlay;
+    HelpOverlay helpOverlay;
     // The poses of the bird and the board's animated models, uploaded once a
     // frame for both passes.
     Md2FrameStream animatedPoses;

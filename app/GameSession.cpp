@@ -132,7 +132,7 @@ void GameSession::keepProgress() {
 }
 
 void GameSession::update(double dt) {
-    hud.update(dt);
+    if (!overlays.anyOpen()) hud.update(dt);
 }
 
 void GameSession::enter(std::optional<std::size_t> board) {
@@ -159,4 +159,23 @@ void GameSession::toggleSound() {
     if (sound == nullptr) return;
     sound->setMuted(!sound->muted());
     hud.soundMuted = sound->muted();
+}
+
+void GameSession::openHelp() {
+    overlays.openHelp();
+}
+
+void GameSession::openBoards() {
+    overlays.openBoards(BoardMenu(reachedBoards, levels->levels.size(), levels->index,
+                                  [this](std::size_t board) { return factsFor(board); }));
+}
+
+bool GameSession::overlayAction(Action action) {
+    const OverlayStack::Outcome outcome = overlays.onAction(action);
+    if (outcome.enterBoard) enter(*outcome.enterBoard);
+    return outcome.consumed;
+}
+
+void GameSession::closeHelp() {
+    overlays.closeHelp();
 }

@@ -16,6 +16,8 @@
 #include "board/BoardFaults.h"
 #include "board/TokenEvent.h"
 #include "hud/HudState.h"
+#include "hud/OverlayStack.h"
+#include "input/Action.h"
 #include "progress/BoardsReached.h"
 #include "progress/ProgressFile.h"
 #include "progress/ProgressStore.h"
@@ -37,11 +39,22 @@ public:
     void previousBoard();
     void toggleHud();
     void toggleSound();
+    // The overlays over the paused game; while one is open the display's
+    // messages wait.
+    void openHelp();
+    void openBoards();
+    bool overlayOpen() const { return overlays.anyOpen(); }
+    // An action offered to the open overlay first: whether it took it. A
+    // board chosen in the board list is entered here.
+    bool overlayAction(Action action);
+    bool helpOnTop() const { return overlays.top() == Overlay::Help; }
+    void closeHelp();
     // A record no save could write yet (another game held the file too
     // long, say) is tried once more; the game calls it as it ends.
     void saveUnsavedProgress();
 
     HudState hud;
+    OverlayStack overlays;
     // Plays the events' cues when set (not owned); the picture tool has none.
     SoundPlayer* sound = nullptr;
 

@@ -80,9 +80,10 @@ void toggleBlending() {
 // block and the boards is the Token's and the session's.
 class GameActions : public ActionTarget {
 public:
-    OverlayKind openOverlay() const override { return OverlayKind::None; }
-    void closeOverlay() override {}
-    bool overlayTakes(Action) override { return false; }
+    bool overlayOpen() const override { return session != nullptr && session->overlayOpen(); }
+    bool helpOnTop() const override { return session != nullptr && session->helpOnTop(); }
+    void closeHelp() override { onSession<&GameSession::closeHelp>(); }
+    bool overlayTakes(Action action) override { return session != nullptr && session->overlayAction(action); }
     void perform(Action action) override;
 };
 
@@ -106,6 +107,10 @@ void GameActions::perform(Action action) {
             return onSession<&GameSession::nextBoard>();
         case Action::PreviousBoard:
             return onSession<&GameSession::previousBoard>();
+        case Action::Help:
+            return onSession<&GameSession::openHelp>();
+        case Action::Boards:
+            return onSession<&GameSession::openBoards>();
         case Action::Display:
             return onSession<&GameSession::toggleHud>();
         case Action::Mute:

@@ -5,19 +5,6 @@
 ActionRouter::ActionRouter(ActionTarget& actionTarget) : target(actionTarget) {
 }
 
-bool actsUnderOverlay(Action action) {
-    switch (action) {
-        case Action::Display:
-        case Action::Mute:
-        case Action::Wireframe:
-        case Action::Filtering:
-        case Action::Blending:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void ActionRouter::onKey(int key, KeyEdge edge) {
     // A character comes right after the press of the key that typed it.
     const bool typedBySpentKey = spentKeyMayType && key == keys::QuestionMark;
@@ -28,9 +15,9 @@ void ActionRouter::onKey(int key, KeyEdge edge) {
         return;
     }
 
-    if (target.openOverlay() == OverlayKind::Help) {
+    if (target.helpOnTop()) {
         if (edge == KeyEdge::Release || keys::isModifier(key)) return;
-        target.closeOverlay();
+        target.closeHelp();
         spentKey = key;
         spentKeyMayType = true;
         return;
@@ -38,14 +25,9 @@ void ActionRouter::onKey(int key, KeyEdge edge) {
 
     const std::optional<Action> action = actionForKey(key, edge);
     if (!action) return;
-    if (target.openOverlay() != OverlayKind::None) {
-        const bool taken = target.overlayTakes(*action);
-        if (!taken && *action == Action::Quit) target.closeOverlay();
-        if (taken || *action == Action::Quit) {
-            if (edge == KeyEdge::Press) spentKey = key;
-            return;
-        }
-        if (!actsUnderOverlay(*action)) return;
+    if (target.overlayOpen() && target.overlayTakes(*action)) {
+        if (edge == KeyEdge::Press) spentKey = key;
+        return;
     }
     target.perform(*action);
 }

@@ -4,23 +4,22 @@
 // to the game. The help screen closes on any key press (a lone modifier
 // such as Shift is no key press), and that key is then spent: its release,
 // and the character it types ("?" would open the help again), are dropped.
-// Under an open overlay only the actions that change no game state (the
-// display, the sound, the render aids) reach the game. No GL, no GLFW.
+// What an open overlay does not take goes on to the game. No GL, no GLFW.
 
 #include <optional>
 
 #include "input/Action.h"
 #include "input/ActionTable.h"
 
-enum class OverlayKind { None, Help, Boards };
-
 // What the router needs of the game.
 class ActionTarget {
 public:
     virtual ~ActionTarget() = default;
-    virtual OverlayKind openOverlay() const = 0;
-    virtual void closeOverlay() = 0;
-    // The open overlay's own use of an action; false when it has none.
+    virtual bool overlayOpen() const = 0;
+    virtual bool helpOnTop() const = 0;
+    virtual void closeHelp() = 0;
+    // The open overlay's own use of an action; false when the game should
+    // act on it as if no overlay were open.
     virtual bool overlayTakes(Action action) = 0;
     virtual void perform(Action action) = 0;
 };
@@ -41,6 +40,3 @@ private:
     // The character that key types arrives as the next event, if at all.
     bool spentKeyMayType = false;
 };
-
-// The actions that act under an overlay as they do without one.
-bool actsUnderOverlay(Action action);

@@ -10,44 +10,52 @@ namespace {
 // from the bindings, except for the inputs that are no key.
 struct ActionText {
     Action action;
+    // A few words, for the help screen, where every row must fit.
+    const char* brief;
     const char* description;
     // Set for an action no key asks for.
     const char* otherInput;
 };
 
 const ActionText actionTexts[] = {
-    {Action::RollLeft, "roll left (towards lower x)", nullptr},
-    {Action::RollRight, "roll right", nullptr},
-    {Action::RollUp, "roll up (towards lower z)", nullptr},
-    {Action::RollDown, "roll down", nullptr},
-    {Action::Undo,
+    {Action::RollLeft, "roll left", "roll left (towards lower x)", nullptr},
+    {Action::RollRight, "roll right", "roll right", nullptr},
+    {Action::RollUp, "roll up (away)", "roll up (towards lower z)", nullptr},
+    {Action::RollDown, "roll down (nearer)", "roll down", nullptr},
+    {Action::Undo, "undo a roll, or R right after it",
      "undo the last roll on this board (also one that ended on fire or in water); right after R, bring back what R "
      "cleared",
      nullptr},
-    {Action::Restart, "restart the board: the block back on the start, in wood, no moves", nullptr},
-    {Action::Hint, "hint: the next roll of a shortest solution from where the block stands, until the next move",
+    {Action::Restart, "restart the board", "restart the board: the block back on the start, in wood, no moves",
      nullptr},
-    {Action::Continue, "continue at the first board not yet completed (passing over boards that cannot be played)",
-     nullptr},
-    {Action::NextBoard,
+    {Action::Hint, "hint: the next roll",
+     "hint: the next roll of a shortest solution from where the block stands, until the next move", nullptr},
+    {Action::Continue, "continue at the first board not completed",
+     "continue at the first board not yet completed (passing over boards that cannot be played)", nullptr},
+    {Action::NextBoard, "next board reached",
      "the next board among those already reached (a board that cannot be played, once reached, opens the one after "
      "it)",
      nullptr},
-    {Action::PreviousBoard, "the previous board among those already reached", nullptr},
-    {Action::Boards,
+    {Action::PreviousBoard, "previous board reached", "the previous board among those already reached", nullptr},
+    {Action::Boards, "the board list",
      "the board list: every board with its best and par; the arrows choose (any completed board, the first not "
      "completed and the two after it)",
      nullptr},
-    {Action::Choose, "go to the board chosen in the board list", nullptr},
-    {Action::Help, "help: the keys and the tiles (any key closes it)", nullptr},
-    {Action::CameraReset, "turn the view back to where it started", nullptr},
-    {Action::TurnView, "turn the view about the block (up to 40 degrees each way)", "Left mouse button, drag sideways"},
-    {Action::Display, "show or hide the display (board, moves, par, best, messages)", nullptr},
-    {Action::Mute, "mute or unmute the sound (the display says `Sound off (M)` while muted)", nullptr},
-    {Action::Wireframe, "wireframe on/off", nullptr},
-    {Action::Filtering, "linear/nearest texture filtering on the last board tile's texture", nullptr},
-    {Action::Blending, "blending on/off", nullptr},
-    {Action::Quit, "close the open overlay (help, board list); with none open, quit", nullptr},
+    {Action::Choose, "go to the board chosen in the list", "go to the board chosen in the board list", nullptr},
+    {Action::Help, "this help", "help: the keys and the tiles (any key closes it)", nullptr},
+    {Action::CameraReset, "turn the view back", "turn the view back to where it started", nullptr},
+    {Action::TurnView, "turn the view", "turn the view about the block (up to 40 degrees each way)",
+     "Left mouse button, drag sideways"},
+    {Action::Display, "show or hide the display", "show or hide the display (board, moves, par, best, messages)",
+     nullptr},
+    {Action::Mute, "sound off or on", "mute or unmute the sound (the display says `Sound off (M)` while muted)",
+     nullptr},
+    {Action::Wireframe, "wireframe", "wireframe on/off", nullptr},
+    {Action::Filtering, "texture filtering", "linear/nearest texture filtering on the last board tile's texture",
+     nullptr},
+    {Action::Blending, "blending", "blending on/off", nullptr},
+    {Action::Quit, "close an overlay, or quit", "close the open overlay (help, board list); with none open, quit",
+     nullptr},
 };
 
 std::string joinedKeyNames(Action action) {
@@ -166,8 +174,8 @@ std::string keyName(int key) {
 std::vector<ControlsRow> controlsRows() {
     std::vector<ControlsRow> rows;
     for (const ActionText& text : actionTexts) {
-        rows.push_back(
-            {text.action, text.otherInput ? text.otherInput : joinedKeyNames(text.action), text.description});
+        rows.push_back({text.action, text.otherInput ? text.otherInput : joinedKeyNames(text.action), text.brief,
+                        text.description});
     }
     return rows;
 }

@@ -34,6 +34,7 @@ std::string keyName(int key);
 struct ControlsRow {
     Action action;
     std::string inputs;
+    std::string brief;  // plain words, for the help screen
     std::string description;
 };
 

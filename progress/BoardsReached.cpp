@@ -22,6 +22,19 @@ bool BoardsReached::completed(std::size_t board) const {
     return board < completedBoards.size() && completedBoards[board];
 }
 
+bool BoardsReached::unplayable(std::size_t board) const {
+    return board < unplayableBoards.size() && unplayableBoards[board];
+}
+
+bool BoardsReached::choosable(std::size_t board, std::size_t current) const {
+    if (board >= completedBoards.size() || unplayableBoards[board]) return false;
+    if (completedBoards[board] || board == current) return true;
+    // The first board not completed and the two after it.
+    constexpr std::size_t boardsAheadOfFirstNotCompleted = 2;
+    const std::optional<std::size_t> first = firstNotCompleted();
+    return first && board >= *first && board - *first <= boardsAheadOfFirstNotCompleted;
+}
+
 // Back over the boards that cannot be played, each reached exactly when the
 // one before it is.
 bool BoardsReached::reached(std::size_t board) const {

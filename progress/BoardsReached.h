@@ -5,6 +5,11 @@
 // played (BoardFaults) opens the one after it as soon as it is reached, as a
 // completed one does, and is never the board to continue at, so that it never
 // holds the player. Boards are indices into the level list, from 0.
+//
+// The board list lets a player go further than the board keys, so that a
+// stuck player can move on: any completed board, the first board not
+// completed and the two after it in list order, and the board being played
+// can be chosen there; a board that cannot be played never can.
 
 #include <cstddef>
 #include <optional>
@@ -20,6 +25,9 @@ public:
 
     bool completed(std::size_t board) const;
     bool reached(std::size_t board) const;
+    bool unplayable(std::size_t board) const;
+    // Whether the board list offers board while current is being played.
+    bool choosable(std::size_t board, std::size_t current) const;
     // The first board neither completed nor unplayable; none when there is
     // no such board.
     std::optional<std::size_t> firstNotCompleted() const;

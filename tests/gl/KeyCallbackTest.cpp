@@ -43,7 +43,7 @@ TEST(KeyCallback, MoveKeysActOnPressOnly) {
     // Keys outside the table, and F keys pressed rather than released.
     token->placeOnLevel(token->levels->current());
     const bool before[] = {wireframe, nearestFiltering, blending};
-    for (int key : {GLFW_KEY_Q, GLFW_KEY_SPACE, GLFW_KEY_F1, GLFW_KEY_F3, GLFW_KEY_F4, GLFW_KEY_F9}) {
+    for (int key : {GLFW_KEY_Q, GLFW_KEY_SPACE, GLFW_KEY_F2, GLFW_KEY_F3, GLFW_KEY_F4, GLFW_KEY_F9}) {
         keyCallback(key, GLFW_PRESS);
     }
     EXPECT_FALSE(token->rolling);

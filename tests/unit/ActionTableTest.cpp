@@ -95,23 +95,31 @@ TEST(ActionTable, HelpTextAndPageLineNameEveryInput) {
 }
 
 // Records what reaches the game and plays an overlay that takes the arrows,
-// Choose and Boards, as the board list does.
+// Choose, Boards and Escape and leaves the rest to the game, as the board
+// list does.
+enum class Shown { Nothing, Help, Boards };
+
 class RecordingTarget : public ActionTarget {
 public:
-    OverlayKind openOverlay() const override { return overlay; }
-    void closeOverlay() override {
-        overlay = OverlayKind::None;
+    bool overlayOpen() const override { return overlay != Shown::Nothing; }
+    bool helpOnTop() const override { return overlay == Shown::Help; }
+    void closeHelp() override {
+        overlay = Shown::Nothing;
         events.push_back("close");
     }
     bool overlayTakes(Action action) override {
-        if (overlay != OverlayKind::Boards) return false;
         switch (action) {
             case Action::RollDown:
             case Action::Choose:
+            case Action::RollLeft:
+            case Action::Undo:
+            case Action::Restart:
                 events.push_back("list " + std::to_string(static_cast<int>(action)));
                 return true;
             case Action::Boards:
-                closeOverlay();
+            case Action::Quit:
+                overlay = Shown::Nothing;
+                events.push_back("close");
                 return true;
             default:
                 return false;
@@ -119,11 +127,11 @@ public:
     }
     void perform(Action action) override {
         events.push_back("game " + std::to_string(static_cast<int>(action)));
-        if (action == Action::Help) overlay = OverlayKind::Help;
-        if (action == Action::Boards) overlay = OverlayKind::Boards;
+        if (action == Action::Help) overlay = Shown::Help;
+        if (action == Action::Boards) overlay = Shown::Boards;
     }
 
-    OverlayKind overlay = OverlayKind::None;
+    Shown overlay = Shown::Nothing;
     std::vector<std::string> events;
 };
 
@@ -175,15 +183,15 @@ TEST(ActionRouter, SendsEachKeyWhereItBelongs) {
         {"B closes the board list",
          {{keys::B, press}, {keys::B, press}, {keys::Left, press}},
          {game(Action::Boards), "close", game(Action::RollLeft)}},
-        {"under the board list the block and the board keys rest, the display and sound do not",
+        {"what the board list does not take goes on to the game",
          {{keys::B, press},
           {keys::R, press},
           {keys::Z, press},
-          {keys::N, press},
           {keys::M, press},
           {keys::H, press},
           {keys::F9, release}},
-         {game(Action::Boards), game(Action::Mute), game(Action::Display), game(Action::Blending)}},
+         {game(Action::Boards), list(Action::Restart), list(Action::Undo), game(Action::Mute), game(Action::Display),
+          game(Action::Blending)}},
     };
     for (const RouterCase& routerCase : cases) {
         RecordingTarget target;
@@ -203,7 +211,7 @@ TEST(ActionRouter, EscapeThatClosedAnOverlayIsSpentUntilReleased) {
         router.onKey(opener, KeyEdge::Release);
         EXPECT_FALSE(router.spent(keys::Escape));
         router.onKey(keys::Escape, KeyEdge::Press);
-        EXPECT_EQ(target.overlay, OverlayKind::None) << keyName(opener);
+        EXPECT_EQ(target.overlay, Shown::Nothing) << keyName(opener);
         EXPECT_TRUE(router.spent(keys::Escape)) << keyName(opener);
         router.onKey(keys::Escape, KeyEdge::Release);
         EXPECT_FALSE(router.spent(keys::Escape)) << keyName(opener);

@@ -1,4 +1,4 @@
-// tumbleford-shot [--no-hud] [--no-shadow | --depth-map] DATADIR OUT.png [LEVEL [MOVES]]
+// tumbleford-shot [--no-hud] [--no-shadow | --depth-map] [--overlay help|boards] DATADIR OUT.png [LEVEL [MOVES]]
 //
 // Takes a picture of the game as a player would see it: the real
 // Application in a hidden window, level LEVEL entered with the token on its
@@ -13,6 +13,9 @@
 // no shadow caster in the light's depth map, so nothing is in shadow;
 // --depth-map writes that map itself, as the frame's shadow pass left it,
 // instead of the frame.
+//
+// --overlay help or --overlay boards opens that overlay over the board, as
+// its key does in the game, for the pictures of it in documents.
 
 #include <GL/glew.h>
 
@@ -42,14 +45,15 @@ constexpr int maxSettleFrames = 600;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tumbleford-shot [--no-hud] [--no-shadow | --depth-map] DATADIR OUT.png|OUT.jpg "
-                 "[LEVEL [MOVES]]\n"
+                 "usage: tumbleford-shot [--no-hud] [--no-shadow | --depth-map] [--overlay help|boards] DATADIR "
+                 "OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
                  "  LEVEL        index in levels/levels.data, from 0 (default 0)\n"
                  "  MOVES        rolls to play first, letters L R U D\n"
                  "  --no-hud     without the display\n"
                  "  --no-shadow  nothing drawn into the light's depth map: no shadows\n"
                  "  --depth-map  the light's depth map instead of the frame (1024 x 1024):\n"
-                 "               nearer to the light is darker, white where nothing was drawn\n");
+                 "               nearer to the light is darker, white where nothing was drawn\n"
+                 "  --overlay O  the help (help) or the board list (boards) open over the board\n");
     return 2;
 }
 
@@ -57,6 +61,7 @@ struct Options {
     bool withHud = true;
     bool withShadows = true;
     bool depthMap = false;
+    std::string overlay;
 };
 
 // Takes the leading options off argc and argv; false on an unknown one, and
@@ -70,6 +75,11 @@ bool parseOptions(int& argc, char**& argv, Options* options) {
             options->withShadows = false;
         } else if (option == "--depth-map") {
             options->depthMap = true;
+        } else if (option == "--overlay" && argc > 2 &&
+                   (std::strcmp(argv[2], "help") == 0 || std::strcmp(argv[2], "boards") == 0)) {
+            options->overlay = argv[2];
+            --argc;
+            ++argv;
         } else {
             return false;
         }
@@ -206,6 +216,8 @@ int main(int argc, char** argv) {
     application->drawShadowCasters = options.withShadows;
     settle(*application);
     for (char move : moves) play(*application, move);
+    if (options.overlay == "help") application->session->openHelp();
+    if (options.overlay == "boards") application->session->openBoards();
 
     application->drawFrame();
     const bool written = options.depthMap ? writeDepthMap(*application, outPath) : writePicture(outPath);

@@ -1,0 +1,94 @@
+#include "hud/BoardListLayout.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Pixels.
+constexpr float windowMargin = 24.0f;
+constexpr float panelPadding = 24.0f;
+constexpr float columnGap = 16.0f;
+constexpr float fieldGap = 12.0f;
+constexpr float framePadding = 1.0f;
+
+const char* const title = "Boards";
+const char* const bestIsParMark = "*";
+const char* const keysLine = "Arrows choose, Enter goes there, B or Escape closes. * best is par";
+
+std::string moves(const char* label, const std::optional<int>& count) {
+    return std::string(label) + " " + (count ? std::to_string(*count) : "-");
+}
+
+// A row's fields, left to right; every row has the same fields, so that
+// each field can have a column of its own.
+std::vector<std::string> fieldsOf(const BoardMenuRow& row) {
+    const std::string number = std::to_string(row.board + 1);
+    if (!row.playable) return {number, "cannot be played", "", "", ""};
+    return {number, row.completed ? "done" : "", moves("best", row.best), moves("par", row.par),
+            row.bestIsPar() ? bestIsParMark : ""};
+}
+
+}  // namespace
+
+BoardListPage layoutBoardList(const BoardMenu& menu, const TextWidth& widthOf, float lineHeight, int windowWidth,
+                              int windowHeight) {
+    BoardListPage list;
+    OverlayPage& page = list.page;
+    page.panel = {windowMargin, windowMargin, static_cast<float>(windowWidth) - windowMargin,
+                  static_cast<float>(windowHeight) - windowMargin};
+    const float left = page.panel.left + panelPadding;
+    const float right = page.panel.right - panelPadding;
+    float top = page.panel.top + panelPadding;
+    const auto addText = [&](const std::string& text, float x, float y, TextStyle style) {
+        page.texts.push_back({text, {x, y, x + widthOf(text), y + lineHeight}, style});
+    };
+    addText(title, left, top, TextStyle::Heading);
+    top += lineHeight;
+    addText(keysLine, left, top, TextStyle::Dim);
+    top += lineHeight * 1.5f;
+
+    const std::vector<BoardMenuRow>& rows = menu.rows();
+    if (rows.empty()) return list;
+    // Each field's column as wide as its widest entry; a row that cannot be
+    // played writes its state across the columns it leaves empty.
+    std::vector<float> fieldWidths(fieldsOf(rows.front()).size(), 0.0f);
+    for (const BoardMenuRow& row : rows) {
+        if (!row.playable) continue;
+        const std::vector<std::string> fields = fieldsOf(row);
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            fieldWidths[field] = std::max(fieldWidths[field], widthOf(fields[field]));
+        }
+    }
+    float columnWidth = 2.0f * framePadding;
+    for (float width : fieldWidths) columnWidth += width + fieldGap;
+
+    const float rowHeight = lineHeight + 2.0f * framePadding;
+    const std::size_t rowsPerColumn =
+        std::max<std::size_t>(1, static_cast<std::size_t>((page.panel.bottom - panelPadding - top) / rowHeight));
+    const std::size_t columns =
+        std::max<std::size_t>(1, static_cast<std::size_t>((right - left + columnGap) / (columnWidth + columnGap)));
+    const std::size_t capacity = rowsPerColumn * columns;
+    list.count = std::min(rows.size(), capacity);
+    // The selection in the middle of the window of rows, as far as the ends allow.
+    list.first = std::min(rows.size() - list.count, menu.selected() - std::min(menu.selected(), list.count / 2));
+
+    for (std::size_t shown = 0; shown < list.count; ++shown) {
+        const BoardMenuRow& row = rows[list.first + shown];
+        const float rowLeft = left + static_cast<float>(shown / rowsPerColumn) * (columnWidth + columnGap);
+        const float rowTop = top + static_cast<float>(shown % rowsPerColumn) * rowHeight;
+        const TextStyle style = row.choosable ? TextStyle::Normal : TextStyle::Dim;
+        const std::vector<std::string> fields = fieldsOf(row);
+        float fieldLeft = rowLeft + framePadding;
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            // Numbers right-aligned in their column, so that 9 and 10 line up.
+            const float indent = field == 0 ? fieldWidths[0] - widthOf(fields[0]) : 0.0f;
+            if (!fields[field].empty()) addText(fields[field], fieldLeft + indent, rowTop + framePadding, style);
+            fieldLeft += fieldWidths[field] + fieldGap;
+        }
+        if (row.board == menu.selected()) {
+            page.frames.push_back({rowLeft, rowTop, rowLeft + columnWidth, rowTop + rowHeight});
+        }
+    }
+    return list;
+}

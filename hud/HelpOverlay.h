@@ -1,0 +1,24 @@
+#pragma once
+// Draws the help over the paused game while the overlay stack has it open:
+// the keys as the table of actions describes them, and the legend of tiles
+// and block drawn with their own textures (HelpLayout.h).
+
+#include <vector>
+
+#include "hud/HelpContent.h"
+#include "hud/HelpLayout.h"
+#include "hud/OverlayPainter.h"
+#include "hud/OverlayStack.h"
+#include "hud/TextRenderer.h"
+
+class HelpOverlay {
+public:
+    void draw(const OverlayStack& overlays, OverlayPainter& painter, TextRenderer& text, bool blendingOn,
+              bool wireframeOn);
+
+private:
+    std::vector<HelpRow> rows = helpRows();
+    HelpPage page;
+    TextBlock texts;
+    bool laidOut = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// An overlay as laid out for drawing: a panel over the dimmed game, frames,
+// textured swatches and lines of text, all in window pixels (origin top
+// left, y down). The overlays' layouts make pages without GL, so tests hold
+// them to the window; OverlayPainter draws them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct PixelRect {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    bool contains(const PixelRect& other) const {
+        return other.left >= left && other.top >= top && other.right <= right && other.bottom <= bottom;
+    }
+    bool overlaps(const PixelRect& other) const {
+        return other.left < right && left < other.right && other.top < bottom && top < other.bottom;
+    }
+};
+
+enum class TextStyle { Heading, Normal, Dim };
+
+struct PageText {
+    std::string text;
+    PixelRect box;  // the line's advance wide, one line high
+    TextStyle style = TextStyle::Normal;
+};
+
+struct PageSwatch {
+    // A texture path as the scene asks ResourceManager for it.
+    std::string texturePath;
+    PixelRect box;
+};
+
+struct OverlayPage {
+    PixelRect panel;
+    std::vector<PixelRect> frames;
+    std::vector<PageSwatch> swatches;
+    std::vector<PageText> texts;
+};
+
+using TextWidth = std::function<float(const std::string&)>;
+
+// text broken at spaces into lines no wider than maxWidth; a word wider
+// than that stands alone on its line.
+std::vector<std::string> wrapWords(const std::string& text, float maxWidth, const TextWidth& widthOf);

@@ -1,0 +1,149 @@
+#include "hud/OverlayPainter.h"
+
+#include <glm/glm.hpp>
+
+#include "resources/Console.h"
+#include "resources/GlContext.h"
+#include "resources/QuietProgram.h"
+#include "resources/ResourceManager.h"
+#include "scene/ViewGeometry.h"
+
+namespace {
+
+constexpr const char* vertexShaderPath = "shader/overlay_panel.vert";
+constexpr const char* fragmentShaderPath = "shader/overlay_panel.frag";
+constexpr GLuint positionAttribute = 0;
+constexpr GLuint panelCoordAttribute = 1;
+// Per vertex: x, y in window pixels, s, t in the swatch's texture.
+constexpr int floatsPerVertex = 4;
+constexpr int verticesPerQuad = 6;
+
+// The game stays visible behind the panel, darkened enough that the
+// overlay's text never competes with the board.
+constexpr float dimColor[4] = {0.0f, 0.0f, 0.0f, 0.45f};
+constexpr float panelColor[4] = {0.06f, 0.08f, 0.12f, 0.82f};
+constexpr float frameColor[4] = {1.0f, 0.86f, 0.35f, 1.0f};
+constexpr float frameWidth = 2.0f;  // pixels
+
+glm::vec4 textColor(TextStyle style) {
+    switch (style) {
+        case TextStyle::Heading:
+            return {1.0f, 0.86f, 0.35f, 1.0f};
+        case TextStyle::Dim:
+            return {0.72f, 0.75f, 0.8f, 1.0f};
+        default:
+            return {1.0f, 1.0f, 1.0f, 1.0f};
+    }
+}
+
+}  // namespace
+
+bool OverlayPainter::load() {
+    glDeleteProgram(program);
+    glDeleteBuffers(1, &vertexBuffer);
+    vertexBuffer = 0;
+    std::string reason;
+    program = buildQuietProgram(vertexShaderPath, fragmentShaderPath,
+                                {{positionAttribute, "position"}, {panelCoordAttribute, "panelCoord"}}, &reason);
+    if (program == 0) {
+        printMessage("No help or board list: " + reason);
+        return false;
+    }
+    windowSizeLocation = glGetUniformLocation(program, "windowSize");
+    imageLocation = glGetUniformLocation(program, "image");
+    colorLocation = glGetUniformLocation(program, "color");
+    texturedLocation = glGetUniformLocation(program, "textured");
+    glGenBuffers(1, &vertexBuffer);
+    return true;
+}
+
+void OverlayPainter::layOutTexts(const OverlayPage& page, const TextRenderer& text, TextBlock& texts) {
+    texts.clear();
+    for (const PageText& line : page.texts) {
+        text.layOut(line.text, line.box.left, line.box.top, textColor(line.style), texts);
+    }
+}
+
+void OverlayPainter::draw(const OverlayPage& page, const TextBlock& texts, TextRenderer& text, bool blendingOn,
+                          bool wireframeOn) {
+    if (!loaded()) return;
+    GLint boundTexture = 0;
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+
+    const int width = viewGeometry::windowWidth;
+    const int height = viewGeometry::windowHeight;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Panels stay solid when the game's F3 wireframe is on.
+    setPolygonModeBothFaces(GL_FILL);
+    glUseProgram(program);
+    glUniform2f(windowSizeLocation, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(imageLocation, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glEnableVertexAttribArray(positionAttribute);
+    glEnableVertexAttribArray(panelCoordAttribute);
+
+    fill({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, dimColor);
+    fill(page.panel, panelColor);
+    frame(page.panel, frameColor);
+    for (const PageSwatch& swatch : page.swatches)
+        image(swatch.box, ResourceManager::instance().texture(swatch.texturePath));
+    for (const PixelRect& box : page.frames) frame(box, frameColor);
+
+    glDisableVertexAttribArray(positionAttribute);
+    glDisableVertexAttribArray(panelCoordAttribute);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    text.begin(width, height);
+    text.draw(texts);
+    text.end(blendingOn, wireframeOn);
+    // Without the text the state is put back here instead.
+    if (!text.loaded()) {
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        if (!blendingOn) glDisable(GL_BLEND);
+        glUseProgram(0);
+        setPolygonModeBothFaces(wireframeOn ? GL_LINE : GL_FILL);
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
+}
+
+void OverlayPainter::fill(const PixelRect& box, const float (&rgba)[4]) {
+    glUniform4fv(colorLocation, 1, rgba);
+    glUniform1f(texturedLocation, 0.0f);
+    quad(box);
+}
+
+void OverlayPainter::frame(const PixelRect& box, const float (&rgba)[4]) {
+    fill({box.left - frameWidth, box.top - frameWidth, box.right + frameWidth, box.top}, rgba);
+    fill({box.left - frameWidth, box.bottom, box.right + frameWidth, box.bottom + frameWidth}, rgba);
+    fill({box.left - frameWidth, box.top, box.left, box.bottom}, rgba);
+    fill({box.right, box.top, box.right + frameWidth, box.bottom}, rgba);
+}
+
+void OverlayPainter::image(const PixelRect& box, GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1f(texturedLocation, 1.0f);
+    quad(box);
+}
+
+// The texture's first row (t = 0) at the quad's bottom, as TGA rows come.
+void OverlayPainter::quad(const PixelRect& b) {
+    const float vertices[verticesPerQuad][floatsPerVertex] = {
+        {b.left, b.top, 0.0f, 1.0f}, {b.left, b.bottom, 0.0f, 0.0f},  {b.right, b.bottom, 1.0f, 0.0f},
+        {b.left, b.top, 0.0f, 1.0f}, {b.right, b.bottom, 1.0f, 0.0f}, {b.right, b.top, 1.0f, 1.0f},
+    };
+    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STREAM_DRAW);
+    constexpr GLsizei stride = floatsPerVertex * sizeof(float);
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(panelCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glDrawArrays(GL_TRIANGLES, 0, verticesPerQuad);
+}

@@ -1,0 +1,95 @@
+#include "hud/OverlayStack.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// What an overlay leaves to the game: none of these moves the block.
+bool passesThrough(Action action) {
+    switch (action) {
+        case Action::Display:
+        case Action::Mute:
+        case Action::Wireframe:
+        case Action::Filtering:
+        case Action::Blending:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void OverlayStack::openHelp() {
+    ++changes;
+    if (!isOpen(Overlay::Help)) open.push_back(Overlay::Help);
+}
+
+void OverlayStack::openBoards(BoardMenu boards) {
+    ++changes;
+    menu = std::move(boards);
+    if (!isOpen(Overlay::Boards)) open.push_back(Overlay::Boards);
+}
+
+std::optional<Overlay> OverlayStack::top() const {
+    if (open.empty()) return std::nullopt;
+    return open.back();
+}
+
+bool OverlayStack::isOpen(Overlay overlay) const {
+    return std::find(open.begin(), open.end(), overlay) != open.end();
+}
+
+const BoardMenu* OverlayStack::boardMenu() const {
+    return isOpen(Overlay::Boards) ? &*menu : nullptr;
+}
+
+void OverlayStack::close(Overlay overlay) {
+    open.erase(std::remove(open.begin(), open.end(), overlay), open.end());
+    if (overlay == Overlay::Boards) menu.reset();
+}
+
+OverlayStack::Outcome OverlayStack::onAction(Action action) {
+    const std::optional<Overlay> shown = top();
+    if (!shown) return {};
+    ++changes;
+    if (*shown == Overlay::Help) {
+        close(Overlay::Help);
+        return {!passesThrough(action), std::nullopt};
+    }
+    if (passesThrough(action)) return {};
+    switch (action) {
+        case Action::RollRight:
+        case Action::RollDown:
+            menu->selectNext();
+            break;
+        case Action::RollLeft:
+        case Action::RollUp:
+            menu->selectPrevious();
+            break;
+        case Action::Choose: {
+            const BoardMenuRow row = menu->rows()[menu->selected()];
+            close(Overlay::Boards);
+            if (row.choosable) return {true, row.board};
+            break;
+        }
+        case Action::Boards:
+        case Action::Quit:
+            close(Overlay::Boards);
+            break;
+        case Action::Help:
+            openHelp();
+            break;
+        default:
+            // The block and the board keys wait until the list is closed.
+            break;
+    }
+    return {true, std::nullopt};
+}
+
+void OverlayStack::closeHelp() {
+    if (top() != Overlay::Help) return;
+    ++changes;
+    close(Overlay::Help);
+}

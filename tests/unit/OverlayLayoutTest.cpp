@@ -1,0 +1,147 @@
+// The overlays' pages held to the window: every line and swatch inside the
+// panel, nothing drawn over anything else, the legend's words beside their
+// swatches, and the board list legible for packs of 16 to 50 boards and
+// scrolled around the selection beyond that. Text is measured at a fixed
+// 10 pixels a character, wider than the display font's average.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hud/BoardListLayout.h"
+#include "hud/HelpLayout.h"
+#include "progress/BoardsReached.h"
+
+namespace {
+
+constexpr int windowWidth = 1024;
+constexpr int windowHeight = 768;
+constexpr float lineHeight = 26.0f;  // the display font's, rounded up
+
+float tenPixelsEach(const std::string& text) {
+    return 10.0f * static_cast<float>(text.size());
+}
+
+const PixelRect window{0.0f, 0.0f, static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
+
+// What a page must hold to: names the first fault found, empty when none.
+std::string pageFault(const OverlayPage& page) {
+    if (!window.contains(page.panel)) return "the panel leaves the window";
+    std::vector<PixelRect> drawn;
+    for (const PageText& text : page.texts) {
+        if (!page.panel.contains(text.box)) return "\"" + text.text + "\" leaves the panel";
+        drawn.push_back(text.box);
+    }
+    for (const PageSwatch& swatch : page.swatches) {
+        if (!page.panel.contains(swatch.box)) return "a swatch leaves the panel";
+        drawn.push_back(swatch.box);
+    }
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+            if (drawn[a].overlaps(drawn[b])) return "two things drawn over each other, #" + std::to_string(a);
+        }
+    }
+    return "";
+}
+
+bool hasText(const OverlayPage& page, const std::string& text) {
+    for (const PageText& line : page.texts) {
+        if (line.text == text) return true;
+    }
+    return false;
+}
+
+// As many rows as the game has actions, some of them wrapping.
+std::vector<HelpRow> gameSizedRows() {
+    std::vector<HelpRow> rows;
+    for (int row = 0; row < 16; ++row) rows.push_back({"Left arrow or A", "roll left (towards lower x)"});
+    rows.push_back({"Left mouse button, drag sideways", "turn the view about the block (up to 40 degrees each way)"});
+    rows.push_back({"Z or Backspace", "undo the last roll; right after R, bring back what R cleared"});
+    return rows;
+}
+
+TEST(HelpLayout, KeysAndLegendFitTheWindowSideBySide) {
+    const std::vector<HelpRow> rows = gameSizedRows();
+    const HelpPage help = layoutHelp(rows, tileLegend(), tenPixelsEach, lineHeight, windowWidth, windowHeight);
+    EXPECT_EQ(pageFault(help.page), "");
+    EXPECT_EQ(help.rowsShown, rows.size());
+    EXPECT_FALSE(hasText(help.page, "More keys: tumbleford --help"));
+
+    ASSERT_EQ(help.page.swatches.size(), tileLegend().size());
+    float keysRight = 0.0f;
+    for (const PageText& text : help.page.texts) {
+        if (text.box.left < help.page.swatches.front().box.left) keysRight = std::max(keysRight, text.box.right);
+    }
+    EXPECT_LT(keysRight, help.page.swatches.front().box.left) << "the keys stay left of the legend";
+    for (std::size_t entry = 0; entry < tileLegend().size(); ++entry) {
+        const PageSwatch& swatch = help.page.swatches[entry];
+        EXPECT_EQ(swatch.texturePath, tileLegend()[entry].texturePath);
+        // The entry's first words start on the swatch's top, to its right.
+        bool besideIt = false;
+        for (const PageText& text : help.page.texts) {
+            besideIt |= text.box.top == swatch.box.top && text.box.left > swatch.box.right &&
+                        tileLegend()[entry].words.rfind(text.text, 0) == 0;
+        }
+        EXPECT_TRUE(besideIt) << tileLegend()[entry].words;
+    }
+}
+
+TEST(HelpLayout, RowsThatDoNotFitGiveWayToANoteOnWhereTheKeysAre) {
+    std::vector<HelpRow> rows = gameSizedRows();
+    rows.insert(rows.end(), rows.begin(), rows.end());
+    const HelpPage help = layoutHelp(rows, tileLegend(), tenPixelsEach, lineHeight, windowWidth, windowHeight);
+    EXPECT_EQ(pageFault(help.page), "");
+    EXPECT_GT(help.rowsShown, 10u);
+    EXPECT_LT(help.rowsShown, rows.size());
+    EXPECT_TRUE(hasText(help.page, "More keys: tumbleford --help"));
+}
+
+BoardMenu menuOf(std::size_t boards, std::size_t current) {
+    BoardsReached reached(boards);
+    for (std::size_t board = 0; board < boards; board += 2) reached.markCompleted(board);
+    return BoardMenu(reached, boards, current, [](std::size_t board) {
+        BoardFacts facts;
+        facts.par = 100 + static_cast<int>(board);  // three digits: the widest par of a 50 x 50 board's
+        facts.best = 100 + static_cast<int>(board);
+        return facts;
+    });
+}
+
+// Each board's number, as its row shows it.
+std::vector<std::size_t> boardsShown(const OverlayPage& page, std::size_t boards) {
+    std::vector<std::size_t> shown;
+    for (std::size_t board = 0; board < boards; ++board) {
+        if (hasText(page, std::to_string(board + 1))) shown.push_back(board);
+    }
+    return shown;
+}
+
+TEST(BoardListLayout, EveryBoardOfAPackOfUpToFiftyShowsInTheWindow) {
+    for (std::size_t boards : {1u, 16u, 33u, 50u}) {
+        const std::size_t current = boards - 1;
+        const BoardListPage list =
+            layoutBoardList(menuOf(boards, current), tenPixelsEach, lineHeight, windowWidth, windowHeight);
+        EXPECT_EQ(pageFault(list.page), "") << boards << " boards";
+        EXPECT_EQ(list.first, 0u);
+        EXPECT_EQ(list.count, boards);
+        EXPECT_EQ(boardsShown(list.page, boards).size(), boards) << boards << " boards";
+        ASSERT_EQ(list.page.frames.size(), 1u) << "one frame, round the selection";
+        EXPECT_TRUE(list.page.panel.contains(list.page.frames.front()));
+    }
+}
+
+TEST(BoardListLayout, ALongerPackShowsAWindowOfRowsAroundTheSelection) {
+    constexpr std::size_t boards = 300;
+    for (std::size_t current : {0u, 150u, 299u}) {
+        const BoardListPage list =
+            layoutBoardList(menuOf(boards, current), tenPixelsEach, lineHeight, windowWidth, windowHeight);
+        EXPECT_EQ(pageFault(list.page), "") << "selection on " << current;
+        EXPECT_LT(list.count, boards);
+        EXPECT_LE(list.first, current);
+        EXPECT_LT(current, list.first + list.count);
+        EXPECT_TRUE(hasText(list.page, std::to_string(current + 1))) << current;
+    }
+}
+
+}  // namespace

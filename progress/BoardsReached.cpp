@@ -22,6 +22,10 @@ bool BoardsReached::completed(std::size_t board) const {
     return board < completedBoards.size() && completedBoards[board];
 }
 
+std::size_t BoardsReached::completedCount() const {
+    return static_cast<std::size_t>(std::count(completedBoards.begin(), completedBoards.end(), true));
+}
+
 // Back over the boards that cannot be played, each reached exactly when the
 // one before it is.
 bool BoardsReached::reached(std::size_t board) const {

@@ -20,6 +20,7 @@ public:
 
     bool completed(std::size_t board) const;
     bool reached(std::size_t board) const;
+    std::size_t completedCount() const;
     // The first board neither completed nor unplayable; none when there is
     // no such board.
     std::optional<std::size_t> firstNotCompleted() const;

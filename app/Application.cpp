@@ -194,7 +194,7 @@ void Application::loadScenery() {
 void Application::openSound() {
     sound.open(soundStartsMuted);
     session->sound = &sound;
-    session->hud.soundMuted = sound.muted();
+    session->hud.setSoundMuted(sound.muted());
 }
 
 void Application::initShadowMap() {

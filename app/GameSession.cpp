@@ -36,25 +36,27 @@ GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string
     for (std::size_t board = 0; board < boardFaults.size(); ++board) {
         if (!boardFaults[board].playable()) reachedBoards.markUnplayable(board);
     }
-    loadProgress();
+    const bool progressFileFound = loadProgress();
     reachedBoards.markEntered(levels->index);
     reportFaults(levels->index);
     hud.start(levels->index, token->moves);
+    // A player who has never finished a board here, as far as the game can tell.
+    if (!progressFileFound) hud.offerHelp();
     // Nothing to offer when the first board is the one to play, or when
     // every board is complete.
     const std::optional<std::size_t> unfinished = reachedBoards.firstNotCompleted();
     if (unfinished && *unfinished > 0) hud.offerContinue(unfinished);
 }
 
-void GameSession::loadProgress() {
-    if (progressPath.empty()) return;
+bool GameSession::loadProgress() {
+    if (progressPath.empty()) return false;
     for (const std::string& path : levels->paths) levelKeys.push_back(levelKeyOfFile(path).value_or(""));
     ProgressLoad load = ::loadProgress(progressPath);
     if (!load.problem.empty()) {
         printMessage("Progress file " + progressPath + " is unreadable: " + load.problem + "; starting without it");
         // Each save finds it so again; the player has heard why.
         reportedSaveOutcomes.insert(ProgressSave::Outcome::Unusable);
-        return;
+        return true;
     }
     if (!load.otherLines.empty()) {
         printMessage("Progress file " + progressPath + ": " + std::to_string(load.otherLines.size()) +
@@ -64,6 +66,7 @@ void GameSession::loadProgress() {
     for (std::size_t board = 0; board < levelKeys.size(); ++board) {
         if (progress.completed(levelKeys[board])) reachedBoards.markCompleted(board);
     }
+    return load.fileExisted;
 }
 
 BoardFacts GameSession::factsFor(std::size_t board) {
@@ -77,6 +80,7 @@ BoardFacts GameSession::factsFor(std::size_t board) {
     facts.par = *parCache[board];
     if (board < levelKeys.size()) facts.best = progress.best(levelKeys[board]);
     facts.unplayable = unplayableNotice(board, boardFaults[board]);
+    facts.boardsWithRecord = reachedBoards.completedCount();
     return facts;
 }
 
@@ -158,7 +162,7 @@ void GameSession::toggleHud() {
 void GameSession::toggleSound() {
     if (sound == nullptr) return;
     sound->setMuted(!sound->muted());
-    hud.soundMuted = sound->muted();
+    hud.setSoundMuted(sound->muted());
 }
 
 void GameSession::openHelp() {

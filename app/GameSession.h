@@ -60,7 +60,8 @@ public:
 
 private:
     BoardFacts factsFor(std::size_t board);
-    void loadProgress();
+    // False when there was no progress file to read: none kept, or none yet.
+    bool loadProgress();
     void recordCompletion(std::size_t board, int moves);
     void keepProgress();
     void enter(std::optional<std::size_t> board);

@@ -31,6 +31,7 @@ std::optional<SoundCue> cueForEvent(const TokenEvent& event, std::size_t boardCo
         case TokenEventType::GoalReached:
             return event.board + 1 == boardCount ? SoundCue::LastBoardComplete : SoundCue::BoardComplete;
         case TokenEventType::BoardEntered:
+        case TokenEventType::RollStarted:
         case TokenEventType::Undone:
             return std::nullopt;
     }

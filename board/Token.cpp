@@ -125,6 +125,7 @@ void Token::move(RollDirection direction) {
     history.recordRoll(before);
     ++moves;
     beginRoll(direction);
+    report(TokenEventType::RollStarted);
 }
 
 bool Token::tryMove(CubeCell a, CubeCell b) {

@@ -12,6 +12,7 @@ enum class TokenEventType {
     BoardEntered,     // a goal, a jump or the start put the block on a board
     MoveRefused,      // a hole or the board's edge stopped a move
     MaterialChanged,  // a roll onto a change tile started; material is the new one
+    RollStarted,      // a roll began; moves already counts it
     RollLanded,       // a roll ended; goal and tiles are looked at next
     GoalReached,      // a roll ended upright on the goal; moves is the winning count
     Restarted,        // fire, water or the restart key put the block back on the start

@@ -12,6 +12,10 @@ namespace {
 const glm::vec4 statusColor{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 messageColor{1.0f, 0.86f, 0.35f, 1.0f};
 
+glm::vec4 colorOf(HudLineKind kind) {
+    return kind == HudLineKind::Message || kind == HudLineKind::CardTitle ? messageColor : statusColor;
+}
+
 }  // namespace
 
 void HudOverlay::load() {
@@ -26,7 +30,7 @@ void HudOverlay::draw(const HudState& state, bool blendingOn, bool wireframeOn) 
             state, [this](const std::string& line) { return text.textWidth(line); }, text.lineHeight(),
             viewGeometry::windowWidth, viewGeometry::windowHeight);
         for (const HudLine& line : placed) {
-            text.layOut(line.text, line.left, line.top, line.message ? messageColor : statusColor, lines);
+            text.layOut(line.text, line.left, line.top, colorOf(line.kind), lines);
         }
         linesRevision = state.revision();
         linesLaidOut = true;

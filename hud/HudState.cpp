@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "hud/NumberOrDash.h"
+
 namespace {
 
-std::string numberOrDash(std::optional<int> value) {
-    return value ? std::to_string(*value) : "-";
-}
+// The step that reaches the goal, and the next one, whose dt spans the pause.
+constexpr int stepsAroundTheGoalPause = 2;
 
 }  // namespace
 
@@ -32,18 +33,24 @@ void HudState::say(std::string text) {
 }
 
 void HudState::onTokenEvent(const TokenEvent& event) {
+    // Moves counts a roll once it has landed; a roll starting only takes the
+    // card away.
+    if (event.type == TokenEventType::RollStarted) {
+        if (!card.shown()) return;
+        card.dismiss();
+        ++changes;
+        return;
+    }
     ++changes;
     moves = event.moves;
     switch (event.type) {
         case TokenEventType::BoardEntered:
+            if (!cardAwaitsItsBoard) card.dismiss();
+            cardAwaitsItsBoard = false;
             enterBoard(event.board);
             break;
         case TokenEventType::GoalReached:
-            // Asked again: completing the board may have bettered the best.
-            facts = factsFor(event.board);
-            say("Board " + std::to_string(event.board + 1) + " complete in " + std::to_string(event.moves) +
-                " moves (par " + numberOrDash(facts.par) + ")");
-            if (event.board + 1 == facts.count) say("All " + std::to_string(facts.count) + " boards complete");
+            showCompletion(event);
             break;
         case TokenEventType::Restarted:
             if (event.cause == RestartCause::Fire) say("Wood burns on fire: board restarts");
@@ -54,7 +61,30 @@ void HudState::onTokenEvent(const TokenEvent& event) {
     }
 }
 
+// The facts held since the board was entered still have the best from
+// before this completion, which the session has recorded by now.
+void HudState::showCompletion(const TokenEvent& event) {
+    Completion completion;
+    completion.board = event.board;
+    completion.moves = event.moves;
+    completion.bestBefore = facts.best;
+    facts = factsFor(event.board);
+    completion.boardCount = facts.count;
+    completion.par = facts.par;
+    completion.best = facts.best;
+    completion.boardsWithRecord = facts.boardsWithRecord;
+    card.show(completion);
+    cardAwaitsItsBoard = true;
+    helpOffered = false;
+    stepsUnseen = stepsAroundTheGoalPause;
+}
+
 void HudState::update(double dt) {
+    if (stepsUnseen > 0) {
+        --stepsUnseen;
+        return;
+    }
+    if (card.update(dt)) ++changes;
     for (Message& message : messages) message.remaining -= dt;
     const auto expired = std::remove_if(messages.begin(), messages.end(),
                                         [](const Message& message) { return message.remaining <= 0.0; });
@@ -68,11 +98,22 @@ void HudState::offerContinue(std::optional<std::size_t> continueBoard) {
     ++changes;
 }
 
+void HudState::offerHelp() {
+    helpOffered = true;
+    ++changes;
+}
+
+void HudState::setSoundMuted(bool soundMuted) {
+    if (muted == soundMuted) return;
+    muted = soundMuted;
+    ++changes;
+}
+
 std::vector<std::string> HudState::statusLines() const {
     std::vector<std::string> lines = {"Board " + std::to_string(board + 1) + " / " + std::to_string(facts.count),
                                       "Moves " + std::to_string(moves), "Par " + numberOrDash(facts.par),
                                       "Best " + numberOrDash(facts.best)};
-    if (soundMuted) lines.push_back("Sound off (M)");
+    if (muted) lines.push_back("Sound off (M)");
     return lines;
 }
 
@@ -83,5 +124,6 @@ std::vector<std::string> HudState::messageLines() const {
     if (continueAt && board == 0 && !leftFirstBoard) {
         lines.push_back("Press N to continue at board " + std::to_string(*continueAt + 1));
     }
+    if (helpOffered) lines.push_back("F1: help");
     return lines;
 }

@@ -35,6 +35,10 @@ bool BoardsReached::choosable(std::size_t board, std::size_t current) const {
     return first && board >= *first && board - *first <= boardsAheadOfFirstNotCompleted;
 }
 
+std::size_t BoardsReached::completedCount() const {
+    return static_cast<std::size_t>(std::count(completedBoards.begin(), completedBoards.end(), true));
+}
+
 // Back over the boards that cannot be played, each reached exactly when the
 // one before it is.
 bool BoardsReached::reached(std::size_t board) const {

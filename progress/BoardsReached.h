@@ -28,6 +28,7 @@ public:
     bool unplayable(std::size_t board) const;
     // Whether the board list offers board while current is being played.
     bool choosable(std::size_t board, std::size_t current) const;
+    std::size_t completedCount() const;
     // The first board neither completed nor unplayable; none when there is
     // no such board.
     std::optional<std::size_t> firstNotCompleted() const;

@@ -97,7 +97,8 @@ TEST(TokenUndo, ReportsEventsInTheOrderTheyHappen) {
     token->moveLeft();   // the hole at (0,0)
     token->moveRight();  // lies on (2,0) and the fire at (3,0)
     finishRoll(token);
-    EXPECT_EQ(log.types(), (std::vector<T>{T::MoveRefused, T::RollLanded, T::Restarted}));
+    EXPECT_EQ(log.types(), (std::vector<T>{T::MoveRefused, T::RollStarted, T::RollLanded, T::Restarted}));
+    EXPECT_EQ(log.events[1].moves, 1) << "a roll starting is counted";
     EXPECT_EQ(log.events.back().cause, RestartCause::Fire);
     EXPECT_EQ(log.events.back().moves, 0);
 
@@ -107,9 +108,10 @@ TEST(TokenUndo, ReportsEventsInTheOrderTheyHappen) {
     token->moveDown();  // upright on the change tile at (1,3): rock as the roll starts
     finishRoll(token);
     token->moveDown();  // off the board's edge
-    EXPECT_EQ(log.types(), (std::vector<T>{T::RollLanded, T::MaterialChanged, T::RollLanded, T::MoveRefused}));
-    EXPECT_EQ(log.events[1].material, TokenMaterial::Rock);
-    EXPECT_EQ(log.events[2].moves, 2);
+    EXPECT_EQ(log.types(), (std::vector<T>{T::RollStarted, T::RollLanded, T::MaterialChanged, T::RollStarted,
+                                           T::RollLanded, T::MoveRefused}));
+    EXPECT_EQ(log.events[2].material, TokenMaterial::Rock);
+    EXPECT_EQ(log.events[4].moves, 2);
 }
 
 TEST(TokenUndo, KeysInTheGoalPauseAreDroppedUntilTheNextUpdate) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "board/ListFileReader.h"
@@ -21,28 +22,46 @@ struct Rect {
     }
 };
 
-// The display at its fullest: the widest status numbers and four messages
-// at once, the longest the game says.
-HudState fullestDisplay() {
-    HudState hud([](std::size_t) {
+TokenEvent eventOn(std::size_t board, TokenEventType type, int moves = 0, RestartCause cause = RestartCause::Key) {
+    TokenEvent event;
+    event.board = board;
+    event.type = type;
+    event.moves = moves;
+    event.cause = cause;
+    return event;
+}
+
+// The display at its fullest, in the two ways it fills: the widest status
+// numbers with every message that can show at once on a first run, and with
+// the widest completion card, as the last board leaves it, between two
+// restart messages.
+std::vector<HudState> fullestDisplays() {
+    const auto best = std::make_shared<int>(1000);
+    const auto factsFor = [best](std::size_t) {
         BoardFacts facts;
         facts.count = 16;
-        facts.par = 38;
-        facts.best = 999;
+        facts.par = 999;
+        facts.best = *best;
+        facts.boardsWithRecord = 15;
         return facts;
-    });
-    hud.start(0, 0);
-    hud.soundMuted = true;
-    hud.offerContinue(15);
-    TokenEvent event;
-    event.type = TokenEventType::Restarted;
-    event.cause = RestartCause::Water;
-    hud.onTokenEvent(event);
-    event.type = TokenEventType::GoalReached;
-    event.board = 15;
-    event.moves = 999;
-    hud.onTokenEvent(event);
-    return hud;
+    };
+    HudState offers(factsFor);
+    offers.start(0, 0);
+    offers.setSoundMuted(true);
+    offers.offerContinue(15);
+    offers.offerHelp();
+    offers.onTokenEvent(eventOn(0, TokenEventType::Restarted, 0, RestartCause::Water));
+    offers.onTokenEvent(eventOn(0, TokenEventType::Restarted, 0, RestartCause::Fire));
+
+    HudState card(factsFor);
+    card.start(15, 0);
+    card.setSoundMuted(true);
+    card.onTokenEvent(eventOn(15, TokenEventType::Restarted, 0, RestartCause::Water));
+    *best = 999;
+    card.onTokenEvent(eventOn(15, TokenEventType::GoalReached, 999));
+    card.onTokenEvent(eventOn(0, TokenEventType::BoardEntered));
+    card.onTokenEvent(eventOn(0, TokenEventType::Restarted, 0, RestartCause::Fire));
+    return {offers, card};
 }
 
 // Window pixels a world box covers, from its eight corners.
@@ -59,7 +78,8 @@ Rect screenBox(const glm::mat4& view, glm::vec3 low, glm::vec3 high) {
 }
 
 // The display never covers the block on any board, nor a tile or the goal
-// flag of a shipped board at its start, with the font the game ships.
+// flag of a shipped board at its start, nor one of its own lines, with the
+// font the game ships.
 TEST(HudLayout, NeverCoversTheBlockOrAShippedBoard) {
     const std::string metricsPath = std::string(TUMBLEFORD_DATA_DIR) + "/fonts/hud.txt";
     if (!std::ifstream(metricsPath)) GTEST_SKIP() << metricsPath << " is not generated";
@@ -67,11 +87,11 @@ TEST(HudLayout, NeverCoversTheBlockOrAShippedBoard) {
     const std::optional<FontAtlas> font = readFontMetrics(metricsPath, &error);
     ASSERT_TRUE(font.has_value()) << error;
 
-    const HudState hud = fullestDisplay();
-    const std::vector<HudLine> lines = layoutHud(
-        hud, [&](const std::string& text) { return textWidth(*font, text); }, font->lineHeight,
-        viewGeometry::windowWidth, viewGeometry::windowHeight);
-    ASSERT_EQ(lines.size(), 9u);
+    const std::vector<HudState> displays = fullestDisplays();
+    ASSERT_EQ(displays[0].messageLines().size(), 4u);
+    ASSERT_EQ(displays[1].cardLines(), (std::vector<std::string>{"Last board complete: 15 of 16 boards done",
+                                                                 "Moves 999   Par 999   Best 999", "New best   Par!"}));
+    ASSERT_EQ(displays[1].messageLines().size(), 2u);
 
     const std::string levels = std::string(TUMBLEFORD_SOURCE_DIR) + "/data/levels/";
     const ListFileContent list = readListFile(levels + "levels.data");
@@ -98,13 +118,25 @@ TEST(HudLayout, NeverCoversTheBlockOrAShippedBoard) {
                                     foot + glm::vec3(width / 2, 2 * BlockGeometry::cubeHeight, depth / 2)));
     }
 
-    for (const HudLine& line : lines) {
-        const Rect text{line.left, line.top, line.left + line.width, line.top + font->lineHeight};
-        EXPECT_GE(text.left, 0.0f) << line.text;
-        EXPECT_LE(text.right, static_cast<float>(viewGeometry::windowWidth)) << line.text;
-        for (const Rect& box : covered) {
-            EXPECT_FALSE(text.overlaps(box))
-                << line.text << " covers a tile or the block at (" << box.left << ", " << box.top << ")";
+    for (const HudState& hud : displays) {
+        const std::vector<HudLine> lines = layoutHud(
+            hud, [&](const std::string& text) { return textWidth(*font, text); }, font->lineHeight,
+            viewGeometry::windowWidth, viewGeometry::windowHeight);
+        const auto boxOf = [&](const HudLine& line) {
+            return Rect{line.left, line.top, line.left + line.width, line.top + font->lineHeight};
+        };
+        for (const HudLine& line : lines) {
+            const Rect text = boxOf(line);
+            EXPECT_GE(text.left, 0.0f) << line.text;
+            EXPECT_LE(text.right, static_cast<float>(viewGeometry::windowWidth)) << line.text;
+            for (const HudLine& other : lines) {
+                if (&other == &line) continue;
+                EXPECT_FALSE(text.overlaps(boxOf(other))) << line.text << " covers " << other.text;
+            }
+            for (const Rect& box : covered) {
+                EXPECT_FALSE(text.overlaps(box))
+                    << line.text << " covers a tile or the block at (" << box.left << ", " << box.top << ")";
+            }
         }
     }
 }

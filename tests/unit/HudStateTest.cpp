@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hud/HudState.h"
+#include "progress/BoardsReached.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ protected:
         if (board == 1) facts.par = 9;
         if (bests.count(board)) facts.best = bests[board];
         if (unplayable.count(board)) facts.unplayable = unplayable[board];
+        facts.boardsWithRecord = bests.size();
         return facts;
     }};
     std::map<std::size_t, int> bests;
@@ -58,9 +60,9 @@ TEST_F(HudStateTest, StatusFollowsTheBoardAndItsMoves) {
 
 TEST_F(HudStateTest, MutedSoundAddsALastStatusLine) {
     hud.start(0, 0);
-    hud.soundMuted = true;
+    hud.setSoundMuted(true);
     EXPECT_EQ(hud.statusLines(), (Lines{"Board 1 / 3", "Moves 0", "Par 5", "Best -", "Sound off (M)"}));
-    hud.soundMuted = false;
+    hud.setSoundMuted(false);
     EXPECT_EQ(hud.statusLines().size(), 4u);
 }
 
@@ -76,19 +78,121 @@ TEST_F(HudStateTest, MessagesComeInOrderAndLastTwoSeconds) {
     EXPECT_TRUE(hud.messageLines().empty());
 }
 
-TEST_F(HudStateTest, CompletionTellsMovesParAndTheNewBest) {
+// The card replaces the message line a completion used to leave; the best
+// is recorded before the display hears of the goal.
+TEST_F(HudStateTest, CompletionShowsACardOverTheNextBoard) {
+    bests[1] = 13;
     hud.start(1, 0);
-    // The best is recorded before the display hears of the goal.
     bests[1] = 11;
     hud.onTokenEvent(event(TokenEventType::GoalReached, 1, 11));
-    EXPECT_EQ(hud.statusLines()[3], "Best 11");
     hud.onTokenEvent(event(TokenEventType::BoardEntered, 2, 0));
-    bests[2] = 30;
-    hud.onTokenEvent(event(TokenEventType::GoalReached, 2, 30));
+    EXPECT_EQ(hud.cardLines(), (Lines{"Board 2 complete", "Moves 11   Par 9   Best 11", "New best"}));
+    EXPECT_TRUE(hud.messageLines().empty());
+    EXPECT_EQ(hud.statusLines(), (Lines{"Board 3 / 3", "Moves 0", "Par -", "Best -"}));
+}
+
+// The goal's pause falls inside the step that reaches the goal; the next
+// step's dt spans it. The card's seconds, and the messages', are counted
+// from the first frame drawn after it.
+TEST_F(HudStateTest, CardAndMessagesCountOnlyTimeSeenAfterTheGoalPause) {
+    hud.start(0, 0);
+    hud.onTokenEvent(event(TokenEventType::Restarted, 0, 0, RestartCause::Fire));
+    hud.update(1.0);
+    hud.onTokenEvent(event(TokenEventType::GoalReached, 0, 5));
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 1, 0));
+    hud.update(0.016);  // the goal's own step, measured before the goal
+    hud.update(0.516);  // the step that spans the pause
+    hud.update(0.9);
+    EXPECT_EQ(hud.messageLines(), (Lines{"Wood burns on fire: board restarts"})) << "2 s seen, not 1.9";
+    hud.update(0.1);
+    EXPECT_TRUE(hud.messageLines().empty());
+    hud.update(CompletionCard::shownSeconds - 1.0 - 0.01);
+    EXPECT_FALSE(hud.cardLines().empty()) << "3 s seen, not less";
+    hud.update(0.02);
+    EXPECT_TRUE(hud.cardLines().empty());
+}
+
+TEST_F(HudStateTest, CardGoesWithTheFirstRollOrAnotherBoard) {
+    const auto completeBoard1 = [&] {
+        hud.onTokenEvent(event(TokenEventType::GoalReached, 0, 5));
+        hud.onTokenEvent(event(TokenEventType::BoardEntered, 1, 0));
+        hud.update(0.016);
+        hud.update(0.516);
+        ASSERT_FALSE(hud.cardLines().empty());
+    };
+    hud.start(0, 0);
+    completeBoard1();
+    hud.onTokenEvent(event(TokenEventType::MoveRefused, 1, 0));
+    hud.onTokenEvent(event(TokenEventType::Restarted, 1, 0));
+    EXPECT_FALSE(hud.cardLines().empty()) << "a refused move or a restart is not a roll";
+    const std::uint64_t beforeRoll = hud.revision();
+    hud.onTokenEvent(event(TokenEventType::RollStarted, 1, 1));
+    EXPECT_TRUE(hud.cardLines().empty());
+    EXPECT_NE(hud.revision(), beforeRoll);
+    EXPECT_EQ(hud.statusLines()[1], "Moves 0") << "a roll counts once it lands";
+    hud.onTokenEvent(event(TokenEventType::RollLanded, 1, 1));
+    EXPECT_EQ(hud.statusLines()[1], "Moves 1");
+
     hud.onTokenEvent(event(TokenEventType::BoardEntered, 0, 0));
-    EXPECT_EQ(hud.messageLines(), (Lines{"Board 2 complete in 11 moves (par 9)", "Board 3 complete in 30 moves (par -)",
-                                         "All 3 boards complete"}));
-    EXPECT_EQ(hud.statusLines()[0], "Board 1 / 3");
+    completeBoard1();
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 2, 0));
+    EXPECT_TRUE(hud.cardLines().empty()) << "a jump to another board";
+}
+
+// Five boards, the last one just completed: the card counts every board with
+// a record, whether this run or an earlier one completed it.
+TEST(HudStateLastBoard, TellsHowMuchOfThePackIsDone) {
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> recordedBefore;
+        std::vector<std::size_t> completedInRun;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"a first run that jumped to the last board", {}, {}, "Last board complete: 1 of 5 boards done"},
+        {"five boards kept, the run plays the last", {0, 1, 2, 3}, {}, "All 5 boards complete"},
+        {"progress holds some", {0, 2}, {}, "Last board complete: 3 of 5 boards done"},
+        {"the run completes the rest", {0, 2}, {1, 3}, "All 5 boards complete"},
+        {"the last board replayed, one missing", {0, 1, 3, 4}, {}, "Last board complete: 4 of 5 boards done"},
+        {"the last board replayed, none missing", {0, 1, 2, 3, 4}, {}, "All 5 boards complete"},
+    };
+    for (const Case& c : cases) {
+        BoardsReached reached(5);
+        HudState hud([&](std::size_t) {
+            BoardFacts facts;
+            facts.count = 5;
+            facts.boardsWithRecord = reached.completedCount();
+            return facts;
+        });
+        for (std::size_t board : c.recordedBefore) reached.markCompleted(board);
+        hud.start(0, 0);
+        for (std::size_t board : c.completedInRun) {
+            hud.onTokenEvent(event(TokenEventType::BoardEntered, board, 0));
+            reached.markCompleted(board);
+            hud.onTokenEvent(event(TokenEventType::GoalReached, board, 3));
+        }
+        hud.onTokenEvent(event(TokenEventType::BoardEntered, 4, 0));
+        reached.markCompleted(4);
+        hud.onTokenEvent(event(TokenEventType::GoalReached, 4, 3));
+        hud.onTokenEvent(event(TokenEventType::BoardEntered, 0, 0));
+        ASSERT_FALSE(hud.cardLines().empty()) << c.name;
+        EXPECT_EQ(hud.cardLines()[0], c.title) << c.name;
+    }
+}
+
+TEST_F(HudStateTest, HelpIsOfferedUntilTheRunCompletesABoard) {
+    hud.start(0, 0);
+    hud.offerHelp();
+    EXPECT_EQ(hud.messageLines(), (Lines{"F1: help"}));
+    hud.onTokenEvent(event(TokenEventType::Restarted, 0, 0, RestartCause::Water));
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 1, 0));
+    hud.update(60.0);
+    EXPECT_EQ(hud.messageLines(), (Lines{"F1: help"})) << "it does not expire";
+    hud.onTokenEvent(event(TokenEventType::GoalReached, 1, 9));
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 2, 0));
+    EXPECT_TRUE(hud.messageLines().empty());
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 0, 0));
+    EXPECT_TRUE(hud.messageLines().empty());
 }
 
 TEST_F(HudStateTest, ContinueIsOfferedOnTheFirstBoardUntilTheRunLeavesIt) {
@@ -144,17 +248,29 @@ TEST_F(HudStateTest, RevisionChangesWheneverTheLinesDo) {
         [&] { hud.update(1.0); },
         [&] { hud.update(1.5); },
         [&] { hud.onTokenEvent(event(TokenEventType::BoardEntered, 1, 0)); },
+        [&] { hud.setSoundMuted(true); },
+        [&] { hud.setSoundMuted(true); },
+        [&] { hud.offerHelp(); },
         [&] { hud.onTokenEvent(event(TokenEventType::GoalReached, 1, 7)); },
+        [&] { hud.onTokenEvent(event(TokenEventType::BoardEntered, 2, 0)); },
+        [&] { hud.update(0.5); },
+        [&] { hud.update(0.5); },
+        [&] { hud.setSoundMuted(false); },
         [&] { hud.update(5.0); },
+        [&] { hud.onTokenEvent(event(TokenEventType::GoalReached, 2, 7)); },
+        [&] { hud.onTokenEvent(event(TokenEventType::BoardEntered, 0, 0)); },
+        [&] { hud.onTokenEvent(event(TokenEventType::RollStarted, 0, 1)); },
         [&] { hud.offerContinue(std::nullopt); },
     };
     int unchangedSteps = 0;
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         const Lines statusBefore = hud.statusLines();
         const Lines messagesBefore = hud.messageLines();
+        const Lines cardBefore = hud.cardLines();
         const std::uint64_t revisionBefore = hud.revision();
         steps[i]();
-        const bool linesChanged = hud.statusLines() != statusBefore || hud.messageLines() != messagesBefore;
+        const bool linesChanged =
+            hud.statusLines() != statusBefore || hud.messageLines() != messagesBefore || hud.cardLines() != cardBefore;
         if (linesChanged) {
             EXPECT_NE(hud.revision(), revisionBefore) << "step " << i;
         } else {

@@ -95,7 +95,9 @@ void GameSession::reportFaults(std::size_t board) {
 
 void GameSession::onTokenEvent(const TokenEvent& event) {
     // Recorded before the display hears of it, so that it shows the new best.
-    if (event.type == TokenEventType::GoalReached) recordCompletion(event.board, event.moves);
+    if (event.type == TokenEventType::GoalReached) {
+        recordCompletion(event.board, event.moves, hud.hintsOnBoard() > 0);
+    }
     if (event.type == TokenEventType::BoardEntered) {
         reachedBoards.markEntered(event.board);
         reportFaults(event.board);
@@ -105,10 +107,10 @@ void GameSession::onTokenEvent(const TokenEvent& event) {
     if (const std::optional<SoundCue> cue = cueForEvent(event, levels->levels.size())) sound->play(*cue);
 }
 
-void GameSession::recordCompletion(std::size_t board, int moves) {
+void GameSession::recordCompletion(std::size_t board, int moves, bool withHints) {
     reachedBoards.markCompleted(board);
     if (progressPath.empty() || board >= levelKeys.size() || levelKeys[board].empty()) return;
-    if (progress.recordCompletion(levelKeys[board], moves)) progressUnsaved = true;
+    if (progress.recordCompletion(levelKeys[board], moves, withHints)) progressUnsaved = true;
     if (progressUnsaved) keepProgress();
 }
 
@@ -132,6 +134,9 @@ void GameSession::keepProgress() {
 }
 
 void GameSession::update(double dt) {
+    // A roll raises no event until it lands (or starts on a change tile),
+    // and the hint was for where it started.
+    if (token->rolling) hud.clearHint();
     hud.update(dt);
 }
 
@@ -159,4 +164,9 @@ void GameSession::toggleSound() {
     if (sound == nullptr) return;
     sound->setMuted(!sound->muted());
     hud.soundMuted = sound->muted();
+}
+
+void GameSession::showHint() {
+    if (!token->acceptsInput()) return;
+    hud.showHint(hintFrom(token->board(), token->cubeA, token->cubeB, token->material));
 }

@@ -103,6 +103,7 @@ const KeyBinding keyTable[] = {
     {GLFW_KEY_PAGE_UP, GLFW_PRESS, onSession<&GameSession::previousBoard>},
     {GLFW_KEY_H, GLFW_PRESS, onSession<&GameSession::toggleHud>},
     {GLFW_KEY_M, GLFW_PRESS, onSession<&GameSession::toggleSound>},
+    {GLFW_KEY_T, GLFW_PRESS, onSession<&GameSession::showHint>},
 };
 
 }  // namespace

@@ -5,7 +5,9 @@
 // completed). Driven by the token's events; no GL, so it is tested without a
 // window. Boards are numbered from 1 on screen, from 0 in events. While the
 // sound is muted a last status line says so; while the block is on a board
-// that cannot be played, a message that does not expire says why.
+// that cannot be played, a message that does not expire says why. A hint
+// stays until the block next moves, and once one is asked for on a board
+// the status lines count them there.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +40,13 @@ public:
     // Offered on the first board until the run leaves it: the board number
     // N continues at. none when there is nothing to continue.
     void offerContinue(std::optional<std::size_t> board);
+    // The next roll of a shortest solution from where the block stands, or
+    // none when there is none; shown until any event but a refused move,
+    // or clearHint. Only a hint given counts.
+    void showHint(std::optional<RollDirection> hint);
+    void clearHint();
+    std::optional<RollDirection> shownHint() const { return hint; }
+    int hintsOnBoard() const { return hintsGiven; }
 
     std::vector<std::string> statusLines() const;
     // Oldest first, then why the board cannot be played; the continue offer
@@ -65,5 +74,8 @@ private:
     std::vector<Message> messages;
     std::optional<std::size_t> continueAt;
     bool leftFirstBoard = false;
+    std::optional<RollDirection> hint;
+    bool hintMissing = false;
+    int hintsGiven = 0;
     std::uint64_t changes = 0;
 };

@@ -188,6 +188,7 @@ void Application::loadScenery() {
     loadPlaced(fireSquare, sceneModels::fireSquare);
     loadPlaced(plant, sceneModels::plant);
     loadPlaced(fountain, sceneModels::fountain);
+    hintArrow.load();
 }
 
 // Last of the start-up, so the ambient loop starts with the first frame.
@@ -232,6 +233,8 @@ void Application::advance(double dt) {
     bird->update(dt);
     levels->current()->update(dt);
     session->update(dt);
+    // After the session, which drops a hint as the block starts to roll.
+    hintArrow.show(session->hud.shownHint(), token->cubeA, token->cubeB);
 }
 
 // Shadow pass: relies only on the polygon mode the F3 toggle left, which
@@ -346,6 +349,7 @@ void Application::setBlending(bool on) {
 void Application::drawMainPassEconomically() {
     glDisable(GL_BLEND);
     token->render();
+    hintArrow.render(toonProgram);
     bird->render();
     levels->current()->renderOpaque();
 
@@ -364,6 +368,7 @@ void Application::drawMainPassEconomically() {
 void Application::drawMainPassAsDesigned() {
     setBlending(blending);
     token->render();
+    hintArrow.render(toonProgram);
     grass->model.draw(toonProgram);
     bird->render();
     levels->current()->render();

@@ -24,6 +24,7 @@
 #include "md2/Md2FrameStream.h"
 #include "md2/Md2Model.h"
 #include "progress/ProgressFile.h"
+#include "scene/HintArrow.h"
 #include "scene/ViewGeometry.h"
 
 class Bird;
@@ -83,6 +84,7 @@ public:
     Md2Model fireSquare;
     Md2Model plant;
     Md2Model fountain;
+    HintArrow hintArrow;
 
     // Set before init(). The board the game starts on (0 as designed), and
     // where progress is kept (empty: nowhere, as the picture tool wants).

@@ -99,7 +99,9 @@ void GameSession::reportFaults(std::size_t board) {
 
 void GameSession::onTokenEvent(const TokenEvent& event) {
     // Recorded before the display hears of it, so that it shows the new best.
-    if (event.type == TokenEventType::GoalReached) recordCompletion(event.board, event.moves);
+    if (event.type == TokenEventType::GoalReached) {
+        recordCompletion(event.board, event.moves, hud.hintsOnBoard() > 0);
+    }
     if (event.type == TokenEventType::BoardEntered) {
         reachedBoards.markEntered(event.board);
         reportFaults(event.board);
@@ -109,10 +111,10 @@ void GameSession::onTokenEvent(const TokenEvent& event) {
     if (const std::optional<SoundCue> cue = cueForEvent(event, levels->levels.size())) sound->play(*cue);
 }
 
-void GameSession::recordCompletion(std::size_t board, int moves) {
+void GameSession::recordCompletion(std::size_t board, int moves, bool withHints) {
     reachedBoards.markCompleted(board);
     if (progressPath.empty() || board >= levelKeys.size() || levelKeys[board].empty()) return;
-    if (progress.recordCompletion(levelKeys[board], moves)) progressUnsaved = true;
+    if (progress.recordCompletion(levelKeys[board], moves, withHints)) progressUnsaved = true;
     if (progressUnsaved) keepProgress();
 }
 
@@ -182,4 +184,9 @@ bool GameSession::overlayAction(Action action) {
 
 void GameSession::closeHelp() {
     overlays.closeHelp();
+}
+
+void GameSession::showHint() {
+    if (!token->acceptsInput()) return;
+    hud.showHint(hintFrom(token->board(), token->cubeA, token->cubeB, token->material));
 }

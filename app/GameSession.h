@@ -4,7 +4,7 @@
 // first entered), what keeps a board from being played as its file meant
 // (told on the console when the board is first entered), the progress kept
 // between runs, the sound each event raises, and the keys that act on them
-// (continue, next and previous board, the display, mute).
+// (continue, next and previous board, the display, mute, a hint).
 // Listens to the Token's events; the Application owns it.
 
 #include <cstddef>
@@ -49,6 +49,9 @@ public:
     bool overlayAction(Action action);
     bool helpOnTop() const { return overlays.top() == Overlay::Help; }
     void closeHelp();
+    // The next roll of a shortest solution from where the block stands, on
+    // the display until the block moves; nothing while it rolls.
+    void showHint();
     // A record no save could write yet (another game held the file too
     // long, say) is tried once more; the game calls it as it ends.
     void saveUnsavedProgress();
@@ -62,7 +65,7 @@ private:
     BoardFacts factsFor(std::size_t board);
     // False when there was no progress file to read: none kept, or none yet.
     bool loadProgress();
-    void recordCompletion(std::size_t board, int moves);
+    void recordCompletion(std::size_t board, int moves, bool withHints);
     void keepProgress();
     void enter(std::optional<std::size_t> board);
     void reportFaults(std::size_t board);

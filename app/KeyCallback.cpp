@@ -111,6 +111,8 @@ void GameActions::perform(Action action) {
             return onSession<&GameSession::openHelp>();
         case Action::Boards:
             return onSession<&GameSession::openBoards>();
+        case Action::Hint:
+            return onSession<&GameSession::showHint>();
         case Action::Display:
             return onSession<&GameSession::toggleHud>();
         case Action::Mute:

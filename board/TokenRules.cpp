@@ -1,5 +1,7 @@
 #include "board/TokenRules.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int lowHeight = BlockGeometry::lowHeight;
@@ -117,6 +119,19 @@ MoveDecision decideCells(const CubePair& targets, int typeA, int typeB) {
 
 bool endsOnGoal(const CubeCell& a, const CubeCell& b, GridCell goal) {
     return a.x == goal.x && a.z == goal.z && b.x == goal.x && b.z == goal.z;
+}
+
+GridCell cellAhead(const CubeCell& a, const CubeCell& b, RollDirection direction) {
+    switch (direction) {
+        case RollDirection::Left:
+            return {std::min(a.x, b.x) - 1, a.z};
+        case RollDirection::Right:
+            return {std::max(a.x, b.x) + 1, a.z};
+        case RollDirection::Up:
+            return {a.x, std::min(a.z, b.z) - 1};
+        default:
+            return {a.x, std::max(a.z, b.z) + 1};
+    }
 }
 
 bool tilesRestartFor(int typeA, int typeB, TokenMaterial material) {

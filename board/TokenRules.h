@@ -80,6 +80,9 @@ MoveDecision decideMove(const Board& board, const CubeCell& cubeA, const CubeCel
 }
 
 bool endsOnGoal(const CubeCell& a, const CubeCell& b, GridCell goal);
+// The cell just past the block's leading side in a roll's direction: beside
+// an upright block, beside the leading cube of a lying one.
+GridCell cellAhead(const CubeCell& a, const CubeCell& b, RollDirection direction);
 bool tilesRestartFor(int typeA, int typeB, TokenMaterial material);
 
 // Why a board starts again: wood burns on fire, rock sinks in water, or the

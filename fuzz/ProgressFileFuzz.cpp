@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgressStore own;
     bool take = true;
     for (const auto& [key, moves] : load.store.bestMoves) {
-        if (take) own.recordCompletion(key, moves);
+        if (take) own.recordCompletion(key, moves, load.store.completedOnlyWithHints(key));
         take = !take;
     }
     const std::size_t smallest = progressFileHeader.size() + 1;
@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [key, moves] : load.store.bestMoves) {
         const bool kept = again.store.completed(key);
         if (kept && again.store.best(key) != moves) __builtin_trap();
+        if (kept && again.store.completedOnlyWithHints(key) != load.store.completedOnlyWithHints(key)) __builtin_trap();
         if (own.completed(key) && !kept) ownLeftOut = true;
         if (!own.completed(key) && kept) otherKept = true;
     }

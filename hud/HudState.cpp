@@ -10,6 +10,20 @@ namespace {
 // The step that reaches the goal, and the next one, whose dt spans the pause.
 constexpr int stepsAroundTheGoalPause = 2;
 
+// The words of the controls: left is towards lower x, up towards lower z.
+const char* rollWord(RollDirection direction) {
+    switch (direction) {
+        case RollDirection::Left:
+            return "left";
+        case RollDirection::Right:
+            return "right";
+        case RollDirection::Up:
+            return "up";
+        default:
+            return "down";
+    }
+}
+
 }  // namespace
 
 HudState::HudState(std::function<BoardFacts(std::size_t board)> boardFacts) : factsFor(std::move(boardFacts)) {
@@ -25,6 +39,7 @@ void HudState::enterBoard(std::size_t newBoard) {
     if (newBoard != 0) leftFirstBoard = true;
     board = newBoard;
     moves = 0;
+    hintsGiven = 0;
     facts = factsFor(board);
 }
 
@@ -34,8 +49,9 @@ void HudState::say(std::string text) {
 
 void HudState::onTokenEvent(const TokenEvent& event) {
     // Moves counts a roll once it has landed; a roll starting only takes the
-    // card away.
+    // card and the hint away (the hint was for where the roll started).
     if (event.type == TokenEventType::RollStarted) {
+        clearHint();
         if (!card.shown()) return;
         card.dismiss();
         ++changes;
@@ -43,6 +59,8 @@ void HudState::onTokenEvent(const TokenEvent& event) {
     }
     ++changes;
     moves = event.moves;
+    // A refused move leaves the block where the hint was for.
+    if (event.type != TokenEventType::MoveRefused) clearHint();
     switch (event.type) {
         case TokenEventType::BoardEntered:
             if (!cardAwaitsItsBoard) card.dismiss();
@@ -109,10 +127,25 @@ void HudState::setSoundMuted(bool soundMuted) {
     ++changes;
 }
 
+void HudState::showHint(std::optional<RollDirection> given) {
+    hint = given;
+    hintMissing = !given;
+    if (given) ++hintsGiven;
+    ++changes;
+}
+
+void HudState::clearHint() {
+    if (!hint && !hintMissing) return;
+    hint.reset();
+    hintMissing = false;
+    ++changes;
+}
+
 std::vector<std::string> HudState::statusLines() const {
     std::vector<std::string> lines = {"Board " + std::to_string(board + 1) + " / " + std::to_string(facts.count),
                                       "Moves " + std::to_string(moves), "Par " + numberOrDash(facts.par),
                                       "Best " + numberOrDash(facts.best)};
+    if (hintsGiven > 0) lines.push_back("Hints " + std::to_string(hintsGiven));
     if (muted) lines.push_back("Sound off (M)");
     return lines;
 }
@@ -120,6 +153,8 @@ std::vector<std::string> HudState::statusLines() const {
 std::vector<std::string> HudState::messageLines() const {
     std::vector<std::string> lines;
     for (const Message& message : messages) lines.push_back(message.text);
+    if (hint) lines.push_back(std::string("Hint: roll ") + rollWord(*hint));
+    if (hintMissing) lines.push_back("No hint: the board cannot be solved from here");
     if (!facts.unplayable.empty()) lines.push_back(facts.unplayable);
     if (continueAt && board == 0 && !leftFirstBoard) {
         lines.push_back("Press N to continue at board " + std::to_string(*continueAt + 1));

@@ -6,7 +6,8 @@
 // events; no GL, so it is tested without a window. Boards are numbered from 1
 // on screen, from 0 in events. While the sound is muted a last status line
 // says so; while the block is on a board that cannot be played, a message
-// that does not expire says why.
+// that does not expire says why. A hint stays until the block next moves,
+// and once one is asked for on a board the status lines count them there.
 
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +51,13 @@ public:
     // the run completes.
     void offerHelp();
     void setSoundMuted(bool muted);
+    // The next roll of a shortest solution from where the block stands, or
+    // none when there is none; shown until any event but a refused move,
+    // or clearHint. Only a hint given counts.
+    void showHint(std::optional<RollDirection> hint);
+    void clearHint();
+    std::optional<RollDirection> shownHint() const { return hint; }
+    int hintsOnBoard() const { return hintsGiven; }
 
     std::vector<std::string> statusLines() const;
     // Oldest first, then why the board cannot be played; the continue and
@@ -87,5 +95,8 @@ private:
     // takes the card away with the board it was shown over.
     bool cardAwaitsItsBoard = false;
     int stepsUnseen = 0;
+    std::optional<RollDirection> hint;
+    bool hintMissing = false;
+    int hintsGiven = 0;
     std::uint64_t changes = 0;
 };

@@ -15,12 +15,20 @@
 
 namespace {
 
+constexpr std::string_view hintedField = " hinted";
+
 // Takes line into store when it is a record; false when it is not.
 bool readRecord(std::string_view line, ProgressStore& store) {
     const std::size_t space = line.find(' ');
     if (space == std::string_view::npos) return false;
     const std::string_view key = line.substr(0, space);
-    const std::string_view movesField = line.substr(space + 1);
+    std::string_view movesField = line.substr(space + 1);
+    const std::size_t thirdField = movesField.find(' ');
+    const bool hinted = thirdField != std::string_view::npos;
+    if (hinted) {
+        if (movesField.substr(thirdField) != hintedField) return false;
+        movesField = movesField.substr(0, thirdField);
+    }
     // from_chars alone would take a leading minus sign.
     if (movesField.empty() || movesField.find_first_not_of("0123456789") != std::string_view::npos) return false;
     int moves = 0;
@@ -28,18 +36,20 @@ bool readRecord(std::string_view line, ProgressStore& store) {
     const auto [stop, error] = std::from_chars(movesField.data(), end, moves);
     if (error != std::errc() || stop != end) return false;
     if (!ProgressStore::isValidRecord(key, moves)) return false;
-    store.recordCompletion(std::string(key), moves);
+    store.recordCompletion(std::string(key), moves, hinted);
     return true;
 }
 
-std::string recordLine(const std::string& key, int moves) {
-    return key + ' ' + std::to_string(moves) + '\n';
+std::string recordLine(const ProgressStore& store, const std::string& key, int moves) {
+    std::string line = key + ' ' + std::to_string(moves);
+    if (store.completedOnlyWithHints(key)) line += hintedField;
+    return line + '\n';
 }
 
 std::string formatProgress(const ProgressStore& store, const std::vector<std::string>& otherLines) {
     std::string text(progressFileHeader);
     text += '\n';
-    for (const auto& [key, moves] : store.bestMoves) text += recordLine(key, moves);
+    for (const auto& [key, moves] : store.bestMoves) text += recordLine(store, key, moves);
     for (const std::string& line : otherLines) {
         text += line;
         // The reader takes one carriage return before a line feed for part of
@@ -62,9 +72,10 @@ ProgressStore bestThatFit(const ProgressStore& records, const ProgressStore& pre
     ProgressStore kept;
     std::size_t bytes = progressFileHeader.size() + 1;
     for (const auto& [key, moves] : ranked) {
-        bytes += recordLine(key, moves).size();
+        bytes += recordLine(records, key, moves).size();
         if (bytes > maxBytes) break;
         kept.bestMoves.emplace(key, moves);
+        if (records.completedOnlyWithHints(key)) kept.hintedOnly.insert(key);
     }
     return kept;
 }
@@ -148,7 +159,8 @@ ProgressSave saveProgress(const ProgressStore& store, const std::string& path, c
                                        ") and is left alone; move it away to keep progress again"};
     }
     ProgressStore merged = onDisk.store;
-    for (const auto& [key, moves] : store.bestMoves) merged.recordCompletion(key, moves);
+    for (const auto& [key, moves] : store.bestMoves)
+        merged.recordCompletion(key, moves, store.completedOnlyWithHints(key));
     const ComposedProgress composed = composeProgress(merged, onDisk.otherLines, store);
     removeStaleTemporaries(path);
     const auto hold = [&timing] { std::this_thread::sleep_for(timing.holdBeforeRename); };

@@ -4,12 +4,15 @@
 //
 //   tumbleford-progress 1
 //   <key> <best moves>
+//   <key> <best moves> hinted
 //   ...
 //
 // <key> is the levelKey() of the board's level file, 16 lower-case hex
 // digits; <best moves> is the fewest moves the board took, in decimal
-// digits alone (no sign), 0 to 2147483647; one space between the two.
-// Records are written in key order.
+// digits alone (no sign), 0 to 2147483647; one space between fields. The
+// word hinted marks a board only ever completed with hints; a board once
+// completed without them has no third field, as in the files of versions
+// that knew no hints. Records are written in key order.
 //
 // Reading: a file that does not exist is a first run. A file that cannot be
 // read, is larger than maxProgressFileBytes or does not begin with the
@@ -17,7 +20,8 @@
 // saving leaves it alone, since it may hold records this game cannot see
 // (a newer format among them). An empty file holds no records, and nothing
 // to lose. Within a usable file, a line that is not a record is skipped and
-// counted; of two records for one key the smaller best counts. A carriage
+// counted; of two records for one key the smaller best counts, and the
+// board counts as completed without hints when either record says so. A carriage
 // return before a line feed is not part of the line.
 //
 // Saving reads the file again and keeps the better of each record in it and

@@ -16,11 +16,19 @@ std::optional<int> ProgressStore::best(const std::string& key) const {
     return record->second;
 }
 
-bool ProgressStore::recordCompletion(const std::string& key, int moves) {
+bool ProgressStore::completedOnlyWithHints(const std::string& key) const {
+    return hintedOnly.count(key) > 0;
+}
+
+bool ProgressStore::recordCompletion(const std::string& key, int moves, bool withHints) {
     if (!isValidRecord(key, moves)) return false;
     const auto [record, added] = bestMoves.emplace(key, moves);
-    if (added) return true;
-    if (moves >= record->second) return false;
+    if (added) {
+        if (withHints) hintedOnly.insert(key);
+        return true;
+    }
+    const bool firstUnaided = !withHints && hintedOnly.erase(key) > 0;
+    if (moves >= record->second) return firstUnaided;
     record->second = moves;
     return true;
 }

@@ -2,10 +2,12 @@
 // The boards a player has completed and the fewest moves each took, keyed by
 // levelKey(). Records come in through recordCompletion, which admits only a
 // level key with a move count of zero or more, so what the store holds can
-// always be written out and read back.
+// always be written out and read back. A board completed only ever with
+// hints still counts as completed; the store notes that it was.
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,9 +17,13 @@ public:
 
     bool completed(const std::string& key) const;
     std::optional<int> best(const std::string& key) const;
+    bool completedOnlyWithHints(const std::string& key) const;
     // Records a completion; returns true when this improved or added the
-    // record, false when it was no better or is not a valid record.
-    bool recordCompletion(const std::string& key, int moves);
+    // record (a fewer best, or a first completion without hints), false
+    // when it was no better or is not a valid record.
+    bool recordCompletion(const std::string& key, int moves, bool withHints = false);
 
     std::map<std::string, int> bestMoves;
+    // Keys of bestMoves never completed without hints.
+    std::set<std::string> hintedOnly;
 };

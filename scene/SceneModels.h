@@ -61,6 +61,11 @@ inline const SceneModel flag{"models//flag//flag.md2", "models//flag//flag2.tga"
 inline const SceneModel changeMarker{
     "models//change3.md2", "textures//woodStone.tga", {1.0f, 0.0f, 0.0f}, -90.0f, glm::vec3(0.0f, 0.0f, -1.5f), 0.08f};
 
+// The hint's arrow, flat on the board plane and pointing towards +x,
+// unturned and unscaled: the game lays it on a cell and turns it about y
+// with a matrix of its own.
+inline const SceneModel hintArrow{"models//hintArrow.md2", "textures//hintArrow.tga"};
+
 inline const SceneModel bird{"models//bird//bird_final.md2",
                              "models//bird//bird_final.tga",
                              {1.0f, 0.0f, 0.0f},

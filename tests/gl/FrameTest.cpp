@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/GameSession.h"
 #include "board/Level.h"
 #include "board/LevelList.h"
 #include "board/Token.h"
@@ -194,6 +195,55 @@ TEST_F(FramePixels, FlatTilesShowNoHighlightWhereTheyMirrorTheLightIntoTheEye) {
     const int mirrored = patchBrightness(frame, mirrorTile, x, z, 2.8f);
     const int plain = patchBrightness(frame, otherTile, x, z, 2.8f);
     EXPECT_NEAR(mirrored, plain, 30) << "a highlight covers the tile that mirrors the light";
+}
+
+// A hint's arrow lies on the cell just past the block in the roll's
+// direction, in its own warm colours over the grey stone, and is gone once
+// the block moves. The head's middle is sampled: the shaft runs back towards
+// the block, which may hide it. Behind an upright block (Up, away from the
+// camera) the block hides the whole arrow, so that way is not looked for.
+TEST_F(FramePixels, HintArrowLiesBesideTheBlockUntilItMoves) {
+    struct Case {
+        RollDirection hint;
+        glm::vec3 way;  // one cell in the hint's direction
+        RollDirection away;
+    };
+    const Case cases[] = {
+        {RollDirection::Left, {-1, 0, 0}, RollDirection::Right},
+        {RollDirection::Right, {1, 0, 0}, RollDirection::Left},
+        {RollDirection::Down, {0, 0, 1}, RollDirection::Up},
+    };
+    const auto warm = [](const Rgb& c) { return c[0] - c[2] > 60; };
+    GameSession& session = *application->session;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(moveLetter(c.hint));
+        standAt(3, 2);
+        // The view as every case here sees it, with no glide after the last
+        // case's roll.
+        Camera& camera = *application->camera;
+        camera.view = savedView;
+        camera.followedX = 3;
+        camera.followedZ = 2;
+        camera.gliding = false;
+        const glm::vec3 blockCell(12, 0, 8);
+        const glm::vec3 arrowHead = blockCell + c.way * static_cast<float>(cellPitch) * 1.15f;
+        application->advance(0.0);
+        const Rgb before = colourAt(drawAndRead(), arrowHead);
+        EXPECT_FALSE(warm(before)) << "stone before the hint";
+
+        session.hud.showHint(c.hint);
+        application->advance(0.0);
+        const Rgb shown = colourAt(drawAndRead(), arrowHead);
+        EXPECT_TRUE(warm(shown)) << shown[0] << " " << shown[1] << " " << shown[2];
+        EXPECT_GT(difference(before, shown), 60);
+
+        application->token->move(c.away);
+        application->advance(0.0);
+        EXPECT_FALSE(warm(colourAt(drawAndRead(), arrowHead))) << "as the roll starts";
+        application->advance(1.0);
+        EXPECT_FALSE(warm(colourAt(drawAndRead(), arrowHead))) << "once it has landed";
+        EXPECT_FALSE(session.hud.shownHint());
+    }
 }
 
 // From the camera's 45 degrees a cube's top and its front make squares of

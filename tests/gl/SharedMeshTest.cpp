@@ -247,9 +247,9 @@ TEST(SharedMesh, FrameStreamLandsOnThePixelsOfEachDrawsOwnUpload) {
 // the dump a load of that file on its own writes, and no other dump.
 TEST(SharedMesh, StartUpLeavesEachModelsOwnHeaderDump) {
     testApplication();
-    const SceneModel* scene[] = {&sceneModels::cube,         &sceneModels::tile,    &sceneModels::flag,
-                                 &sceneModels::changeMarker, &sceneModels::bird,    &sceneModels::worldSphere,
-                                 &sceneModels::plant,        &sceneModels::fountain};
+    const SceneModel* scene[] = {&sceneModels::cube,         &sceneModels::tile,     &sceneModels::flag,
+                                 &sceneModels::changeMarker, &sceneModels::bird,     &sceneModels::worldSphere,
+                                 &sceneModels::plant,        &sceneModels::fountain, &sceneModels::hintArrow};
     std::set<std::string> expected;
     for (const SceneModel* model : scene) {
         const std::string dumpPath = md2HeaderLogPath(model->model);

@@ -45,8 +45,9 @@ struct ModelCase {
     int leastFrames;  // animated models play at least a second
 };
 const ModelCase modelCases[] = {
-    {sceneModels::cube, 1},  {sceneModels::tile, 1},        {sceneModels::flag, 10}, {sceneModels::changeMarker, 10},
-    {sceneModels::bird, 10}, {sceneModels::worldSphere, 1}, {sceneModels::plant, 1}, {sceneModels::fountain, 1},
+    {sceneModels::cube, 1},          {sceneModels::tile, 1},      {sceneModels::flag, 10},
+    {sceneModels::changeMarker, 10}, {sceneModels::hintArrow, 1}, {sceneModels::bird, 10},
+    {sceneModels::worldSphere, 1},   {sceneModels::plant, 1},     {sceneModels::fountain, 1},
 };
 
 struct TextureCase {
@@ -65,6 +66,7 @@ const TextureCase textureCases[] = {
     {"textures/woodStone.tga", 128, 64, false},
     {"textures/20071003_staudamm_3_v.tga", 1024, 512, false},
     {"models/flag/flag2.tga", 128, 128, false},
+    {"textures/hintArrow.tga", 64, 64, false},
     {"models/bird/bird_final.tga", 128, 128, false},
     {"models/modelpack9/plant2/plant2.tga", 128, 128, false},
     {"models/modelpack5/fountain/fountan2.tga", 128, 128, false},

@@ -58,6 +58,47 @@ TEST_F(HudStateTest, StatusFollowsTheBoardAndItsMoves) {
     EXPECT_EQ(hud.statusLines(), (Lines{"Board 3 / 3", "Moves 0", "Par -", "Best 12"}));
 }
 
+// A hint shows until the block next moves in any way; the count of hints
+// stays through undo and restart and starts again on each board.
+TEST_F(HudStateTest, HintsShowUntilTheBlockMovesAndAreCountedPerBoard) {
+    struct Case {
+        TokenEventType type;
+        std::size_t board;
+        bool hintStays;
+        int hintsAfter;
+    };
+    const Case cases[] = {
+        {TokenEventType::MoveRefused, 0, true, 1},      {TokenEventType::RollLanded, 0, false, 1},
+        {TokenEventType::MaterialChanged, 0, false, 1}, {TokenEventType::Undone, 0, false, 1},
+        {TokenEventType::Restarted, 0, false, 1},       {TokenEventType::GoalReached, 0, false, 1},
+        {TokenEventType::BoardEntered, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        hud.start(0, 0);
+        hud.showHint(RollDirection::Up);
+        EXPECT_EQ(hud.messageLines().back(), "Hint: roll up");
+        EXPECT_EQ(hud.statusLines().back(), "Hints 1");
+        hud.onTokenEvent(event(c.type, c.board, 1));
+        EXPECT_EQ(hud.shownHint().has_value(), c.hintStays);
+        EXPECT_EQ(hud.hintsOnBoard(), c.hintsAfter);
+        EXPECT_EQ(hud.statusLines().back() == "Hints 1", c.hintsAfter == 1);
+    }
+    // Not the usual message timeout: only a move clears it.
+    hud.update(HudState::messageSeconds);
+    hud.start(0, 0);
+    hud.showHint(RollDirection::Left);
+    hud.update(HudState::messageSeconds * 3);
+    EXPECT_EQ(hud.messageLines(), Lines{"Hint: roll left"});
+    hud.showHint(std::nullopt);
+    EXPECT_EQ(hud.messageLines(), Lines{"No hint: the board cannot be solved from here"});
+    EXPECT_EQ(hud.hintsOnBoard(), 1) << "only a hint given counts";
+    const auto before = hud.revision();
+    hud.clearHint();
+    EXPECT_TRUE(hud.messageLines().empty());
+    EXPECT_NE(hud.revision(), before) << "a cleared hint must be redrawn";
+}
+
 TEST_F(HudStateTest, MutedSoundAddsALastStatusLine) {
     hud.start(0, 0);
     hud.setSoundMuted(true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
 #include "scene/BoardFraming.h"
+#include "tests/unit/FollowHints.h"
 
 namespace {
 
@@ -160,6 +162,60 @@ TEST(LevelPack, SolutionsPlayThroughThePackBackToTheFirstLevel) {
         }
     }
     EXPECT_EQ(player.index, 0u);
+}
+
+// From places on every board (some along its shortest solution, where the
+// material changes, each followed by a few random rolls that may change the
+// material or restart the board again), following the hints reaches the
+// goal in exactly the moves the solver counts from there, and no roll from
+// there could do better.
+TEST(LevelPack, HintsFromAnywhereReachTheGoalInTheFewestMoves) {
+    const std::vector<PackLevel> pack = readPack();
+    ASSERT_GE(pack.size(), packSizeAtLeast);
+    std::mt19937 random(19);
+    constexpr int placesPerBoard = 16;
+    constexpr int randomRollsAtMost = 12;
+    int placesInRock = 0;
+    for (const PackLevel& level : pack) {
+        const BoardLayout& board = level.board;
+        const std::string par = solveLevel(board).path;
+        ASSERT_FALSE(par.empty()) << level.path;
+        for (int place = 0; place < placesPerBoard; ++place) {
+            RulePlayer player({&board});
+            // Short of the last move, which would leave the board.
+            const std::size_t alongPar = random() % par.size();
+            for (std::size_t i = 0; i < alongPar; ++i) player.move(*directionFromLetter(par[i]));
+            const int randomRolls = static_cast<int>(random() % (randomRollsAtMost + 1));
+            std::string walk = par.substr(0, alongPar) + ' ';
+            for (int roll = 0; roll < randomRolls; ++roll) {
+                const RollDirection direction = allDirections[random() % allDirections.size()];
+                if (rollOnce(board, player.cubeA, player.cubeB, player.material, direction).reachesGoal) continue;
+                if (player.move(direction).accepted) walk += moveLetter(direction);
+            }
+            placesInRock += player.material == TokenMaterial::Rock;
+            const std::string where = level.path + " after " + walk;
+
+            const Solution remaining = solveFrom(board, player.cubeA, player.cubeB, player.material);
+            ASSERT_TRUE(remaining.solvable) << where;
+            const HintedRun run = followHints(player, remaining.moves + 1);
+            EXPECT_TRUE(run.reachedGoal) << where;
+            EXPECT_EQ(run.moves, remaining.moves) << where;
+            for (RollDirection direction : allDirections) {
+                const RollResult roll = rollOnce(board, player.cubeA, player.cubeB, player.material, direction);
+                if (!roll.accepted) continue;
+                if (roll.reachesGoal) {
+                    EXPECT_EQ(remaining.moves, 1) << where;
+                    continue;
+                }
+                const CubePair start = startPose(board.start);
+                const Solution after = roll.restarts ? solveFrom(board, start.a, start.b, TokenMaterial::Wood)
+                                                     : solveFrom(board, roll.cubeA, roll.cubeB, roll.material);
+                if (!after.solvable) continue;
+                EXPECT_GE(after.moves + 1, remaining.moves) << where << moveLetter(direction);
+            }
+        }
+    }
+    EXPECT_GT(placesInRock, 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -177,6 +178,63 @@ TEST(ProgressFile, AFileThatCannotBeReadIsReportedNotFatal) {
     EXPECT_TRUE(load.fileExisted);
     EXPECT_TRUE(load.store.bestMoves.empty());
     EXPECT_EQ(load.problem, "a directory, not a regular file");
+}
+
+// A board completed only with hints is marked so; files written before
+// hints existed read as before, and a save merging two records counts the
+// board unaided when either side completed it so.
+TEST(ProgressFile, HintedRecordsReadAndMerge) {
+    using Keys = std::set<std::string>;
+    struct ReadCase {
+        const char* name;
+        std::string lines;
+        Records kept;
+        Keys hintedOnly;
+        std::size_t skipped;
+    };
+    const ReadCase reads[] = {
+        {"a line without hints", boardA + " 12\n", {{boardA, 12}}, {}, 0},
+        {"a hinted line", boardA + " 12 hinted\n", {{boardA, 12}}, {boardA}, 0},
+        {"hinted then unaided", boardA + " 9 hinted\n" + boardA + " 12\n", {{boardA, 9}}, {}, 0},
+        {"unaided then hinted", boardA + " 12\n" + boardA + " 9 hinted\n", {{boardA, 9}}, {}, 0},
+        {"both hinted", boardA + " 12 hinted\n" + boardA + " 9 hinted\n", {{boardA, 9}}, {boardA}, 0},
+        {"malformed third fields",
+         boardA + " 12 helped\n" + boardA + " 12 hinted \n" + boardA + " 12  hinted\n" + boardA + " 12 HINTED\n" +
+             boardA + " hinted\n" + boardA + " 12 hinted x\n" + boardA + " -1 hinted\n",
+         {},
+         {},
+         7},
+    };
+    const TempDir dir;
+    for (const ReadCase& c : reads) {
+        SCOPED_TRACE(c.name);
+        const ProgressLoad load = loadProgress(dir.write("progress", header + c.lines));
+        EXPECT_EQ(load.store.bestMoves, c.kept);
+        EXPECT_EQ(load.store.hintedOnly, c.hintedOnly);
+        EXPECT_EQ(load.otherLines.size(), c.skipped);
+    }
+
+    struct SaveCase {
+        const char* name;
+        std::string onDisk;
+        int moves;
+        bool withHints;
+        std::string written;
+    };
+    const SaveCase saves[] = {
+        {"a first completion with hints", "", 12, true, boardA + " 12 hinted\n"},
+        {"unaided in memory over hinted on disk", boardA + " 9 hinted\n", 12, false, boardA + " 9\n"},
+        {"hinted in memory over unaided on disk", boardA + " 12\n", 9, true, boardA + " 9\n"},
+        {"hinted on both sides", boardA + " 12 hinted\n", 9, true, boardA + " 9 hinted\n"},
+    };
+    for (const SaveCase& c : saves) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.write(c.name, header + c.onDisk);
+        ProgressStore store;
+        store.recordCompletion(boardA, c.moves, c.withHints);
+        ASSERT_TRUE(hasOutcome(saveProgress(store, path), Outcome::Saved));
+        EXPECT_EQ(readFileBytes(path), header + c.written);
+    }
 }
 
 // Two games running at once each save what they saw; neither may undo the other.

@@ -42,4 +42,29 @@ TEST(ProgressStore, KeepsTheFewestMovesAndRefusesMalformedRecords) {
     EXPECT_EQ(store.bestMoves.size(), 2u);
 }
 
+// Hints change what counts as better only once: the first completion
+// without them betters a record that had only hinted ones.
+TEST(ProgressStore, NotesBoardsCompletedOnlyWithHints) {
+    struct Step {
+        int moves;
+        bool withHints;
+        bool improved;
+        bool hintedOnlyAfter;
+    };
+    const Step steps[] = {
+        {12, true, true, true},   {14, true, false, true},  {10, true, true, true},
+        {15, false, true, false}, {11, true, false, false}, {9, true, true, false},
+    };
+    ProgressStore store;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.moves) + (step.withHints ? " with hints" : " without"));
+        EXPECT_EQ(store.recordCompletion(boardA, step.moves, step.withHints), step.improved);
+        EXPECT_EQ(store.completedOnlyWithHints(boardA), step.hintedOnlyAfter);
+        EXPECT_TRUE(store.completed(boardA));
+    }
+    EXPECT_EQ(store.best(boardA), 9);
+    EXPECT_FALSE(store.recordCompletion("not a level key", 3, true));
+    EXPECT_FALSE(store.completedOnlyWithHints("not a level key"));
+}
+
 }  // namespace

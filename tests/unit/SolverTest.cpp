@@ -7,6 +7,7 @@
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
 #include "tests/unit/BoardArt.h"
+#include "tests/unit/FollowHints.h"
 
 namespace {
 
@@ -50,6 +51,72 @@ TEST(Solver, SmallBoardsWithKnownAnswers) {
         EXPECT_EQ(solution.moves, c.moves) << c.name << ": " << solution.path;
         EXPECT_EQ(static_cast<int>(solution.path.size()), solution.moves) << c.name;
         EXPECT_TRUE(pathSolves(board, solution.path)) << c.name << ": " << solution.path;
+    }
+}
+
+// Hints from states other than the start: the shortest way on may need the
+// change tile, or a roll into water that starts the board again.
+TEST(Solver, HintsFromAnywhereOnTheBoard) {
+    constexpr int low = BlockGeometry::lowHeight;
+    constexpr int high = BlockGeometry::highHeight;
+    struct Case {
+        const char* name;
+        std::vector<std::string> art;
+        CubeCell a;
+        CubeCell b;
+        TokenMaterial material;
+        std::optional<RollDirection> hint;
+        int remaining;
+        int restarts;
+    };
+    const Case cases[] = {
+        // Only rock crosses the fire; standing up on the change tile makes it.
+        {"onto the change tile into rock",
+         {"S##C#FF##G"},
+         {1, 0, low},
+         {2, 0, low},
+         TokenMaterial::Wood,
+         RollDirection::Right,
+         5,
+         0},
+        // Upright on it in wood already: off and back on again.
+        {"on the change tile in wood",
+         {"S##C#FF##G"},
+         {3, 0, low},
+         {3, 0, high},
+         TokenMaterial::Wood,
+         RollDirection::Left,
+         6,
+         0},
+        // Rock cut off behind water: sinking is the way back to the start.
+        {"rock sinks to start again",
+         {"S##GW###"},
+         {7, 0, low},
+         {7, 0, high},
+         TokenMaterial::Rock,
+         RollDirection::Left,
+         4,
+         1},
+        // The same place in wood: nothing sends wood back, and on this side
+        // of the goal the block never stands upright on it.
+        {"wood cut off", {"S##GW###"}, {7, 0, low}, {7, 0, high}, TokenMaterial::Wood, std::nullopt, 0, 0},
+        {"lying", {"S##G"}, {1, 0, low}, {2, 0, low}, TokenMaterial::Wood, RollDirection::Right, 1, 0},
+        {"upright on the goal", {"S##G"}, {3, 0, low}, {3, 0, high}, TokenMaterial::Wood, std::nullopt, 0, 0},
+        {"goal behind a gap", {"S#.G"}, {0, 0, low}, {0, 0, high}, TokenMaterial::Wood, std::nullopt, 0, 0},
+        {"off the grid", {"S##G"}, {-1, 0, low}, {-1, 0, high}, TokenMaterial::Wood, std::nullopt, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const BoardLayout board = boardFromArt(c.art);
+        EXPECT_EQ(hintFrom(board, c.a, c.b, c.material), c.hint) << c.name;
+        if (!c.hint) continue;
+        RulePlayer player({&board});
+        player.cubeA = c.a;
+        player.cubeB = c.b;
+        player.material = c.material;
+        const HintedRun run = followHints(player, c.remaining + 1);
+        EXPECT_TRUE(run.reachedGoal) << c.name;
+        EXPECT_EQ(run.moves, c.remaining) << c.name;
+        EXPECT_EQ(run.restarts, c.restarts) << c.name;
     }
 }
 

@@ -62,6 +62,17 @@ TEST(TokenRules, EachPoseRollsToTheTableTargets) {
     }
 }
 
+// The cell ahead (where a hint's arrow lies) touches the block's leading
+// side: the roll always lands on it, and the block never stood on it.
+TEST(TokenRules, TheCellAheadIsWhereTheLeadingSideLands) {
+    for (const PoseCase& c : poseCases) {
+        const GridCell ahead = cellAhead(c.a, c.b, c.direction);
+        const auto on = [&ahead](const CubeCell& cube) { return cube.x == ahead.x && cube.z == ahead.z; };
+        EXPECT_TRUE(on(c.targetA) || on(c.targetB)) << c.name;
+        EXPECT_FALSE(on(c.a) || on(c.b)) << c.name;
+    }
+}
+
 glm::vec3 centre(const CubeCell& cube) {
     return glm::vec3(cellPitch * cube.x, cube.height, cellPitch * cube.z);
 }

@@ -64,6 +64,8 @@ const std::vector<AssetFile>& assetFiles() {
             texture(sceneModels::flag.texture, paintFlagSkin),
             model(sceneModels::changeMarker.model, buildChangeMarkerModel),
             texture(sceneModels::changeMarker.texture, paintWoodStone),
+            model(sceneModels::hintArrow.model, buildHintArrowModel),
+            texture(sceneModels::hintArrow.texture, paintHintArrow),
             model(sceneModels::bird.model, buildBirdModel),
             texture(sceneModels::bird.texture, paintBirdSkin),
             model(sceneModels::worldSphere.model, buildWorldSphereModel),

@@ -15,6 +15,9 @@ ModelDescription buildTileModel();
 ModelDescription buildFlagModel();
 // The turning marker under a change tile (models/change3.md2).
 ModelDescription buildChangeMarkerModel();
+// The hint's arrow (models/hintArrow.md2): flat, just above the board
+// plane, centred on its cell and pointing towards +x.
+ModelDescription buildHintArrowModel();
 // The bird (models/bird/bird_final.md2), flapping.
 ModelDescription buildBirdModel();
 // The world sphere (models/damSphere4.md2), seen from inside.

@@ -29,6 +29,9 @@ Image paintWoodStone();
 constexpr int flagSkinSize = 128;
 Image paintFlagSkin();
 
+constexpr int hintArrowSkinSize = 64;
+Image paintHintArrow();
+
 constexpr int birdSkinSize = 128;
 Image paintBirdSkin();
 

@@ -1,11 +1,13 @@
-// tumbleford-shot [--no-hud] [--no-shadow | --depth-map] [--overlay help|boards] DATADIR OUT.png [LEVEL [MOVES]]
+// tumbleford-shot [--no-hud] [--hint] [--overlay help|boards] [--no-shadow | --depth-map] DATADIR OUT.png
+//                 [LEVEL [MOVES]]
 //
 // Takes a picture of the game as a player would see it: the real
 // Application in a hidden window, level LEVEL entered with the token on its
 // start, MOVES played (L R U D, each roll completed, goals and restarts
 // applied as in the game), the camera's glide finished, then one frame
 // written as a 1024 x 768 PNG (or a JPEG, when OUT ends in .jpg, for
-// pictures in documents), with the heads-up display unless --no-hud. The
+// pictures in documents), with the heads-up display unless --no-hud, and
+// with a hint asked for after MOVES under --hint. The
 // scene is advanced in fixed steps and no kept progress is read, so two runs
 // with the same arguments give the same picture.
 //
@@ -45,11 +47,12 @@ constexpr int maxSettleFrames = 600;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tumbleford-shot [--no-hud] [--no-shadow | --depth-map] [--overlay help|boards] DATADIR "
-                 "OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
+                 "usage: tumbleford-shot [--no-hud] [--hint] [--overlay help|boards] [--no-shadow | --depth-map] "
+                 "DATADIR OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
                  "  LEVEL        index in levels/levels.data, from 0 (default 0)\n"
                  "  MOVES        rolls to play first, letters L R U D\n"
                  "  --no-hud     without the display\n"
+                 "  --hint       a hint asked for after MOVES: its arrow and line\n"
                  "  --no-shadow  nothing drawn into the light's depth map: no shadows\n"
                  "  --depth-map  the light's depth map instead of the frame (1024 x 1024):\n"
                  "               nearer to the light is darker, white where nothing was drawn\n"
@@ -59,6 +62,7 @@ int usage() {
 
 struct Options {
     bool withHud = true;
+    bool hint = false;
     bool withShadows = true;
     bool depthMap = false;
     std::string overlay;
@@ -71,6 +75,8 @@ bool parseOptions(int& argc, char**& argv, Options* options) {
         const std::string option = argv[1];
         if (option == "--no-hud") {
             options->withHud = false;
+        } else if (option == "--hint") {
+            options->hint = true;
         } else if (option == "--no-shadow") {
             options->withShadows = false;
         } else if (option == "--depth-map") {
@@ -216,6 +222,11 @@ int main(int argc, char** argv) {
     application->drawShadowCasters = options.withShadows;
     settle(*application);
     for (char move : moves) play(*application, move);
+    if (options.hint) {
+        application->session->showHint();
+        // The arrow is placed in the frame's update, as in the game.
+        application->advance(frameStep);
+    }
     if (options.overlay == "help") application->session->openHelp();
     if (options.overlay == "boards") application->session->openBoards();
 

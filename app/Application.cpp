@@ -178,6 +178,7 @@ void Application::startSession() {
         std::exit(2);
     }
     session = new GameSession(token, levels, progressPath, progressSaveTiming);
+    session->camera = camera;
     token->onEvent = [this](const TokenEvent& event) { session->onTokenEvent(event); };
     setKeySession(session);
     if (startBoard != 0) token->enterBoard(startBoard);

@@ -11,6 +11,7 @@
 #include "progress/LevelKey.h"
 #include "progress/ProgressFile.h"
 #include "resources/Console.h"
+#include "scene/Camera.h"
 
 namespace {
 
@@ -135,8 +136,12 @@ void GameSession::update(double dt) {
     hud.update(dt);
 }
 
+// A board the player picks is seen as the design frames it; a turn made on
+// the last one would otherwise carry over.
 void GameSession::enter(std::optional<std::size_t> board) {
-    if (board && *board != levels->index) token->enterBoard(*board);
+    if (!board || *board == levels->index) return;
+    token->enterBoard(*board);
+    if (camera != nullptr && levels->index == *board) camera->resetView();
 }
 
 void GameSession::continueAtFirstNotCompleted() {

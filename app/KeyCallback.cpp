@@ -6,6 +6,7 @@
 #include "board/Token.h"
 #include "platform/Glfw2.h"
 #include "resources/GlContext.h"
+#include "scene/Camera.h"
 
 bool wireframe = false;
 bool nearestFiltering = true;
@@ -37,6 +38,10 @@ void restartBoard() {
 
 void undo() {
     Token::instance()->undo();
+}
+
+void resetView() {
+    Camera::instance()->resetView();
 }
 
 template <void (GameSession::*action)()>
@@ -103,6 +108,7 @@ const KeyBinding keyTable[] = {
     {GLFW_KEY_PAGE_UP, GLFW_PRESS, onSession<&GameSession::previousBoard>},
     {GLFW_KEY_H, GLFW_PRESS, onSession<&GameSession::toggleHud>},
     {GLFW_KEY_M, GLFW_PRESS, onSession<&GameSession::toggleSound>},
+    {GLFW_KEY_HOME, GLFW_PRESS, resetView},
 };
 
 }  // namespace

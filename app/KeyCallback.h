@@ -4,7 +4,7 @@
 // On top of those, when pressed: R restarts the board, Z and Backspace undo,
 // N continues at the first board not completed, Page Down and Page Up go to
 // the next and previous board reached, H shows or hides the display, M
-// mutes and unmutes the sound.
+// mutes and unmutes the sound, Home turns the view back.
 // Letters arrive as the letter the keyboard's layout types.
 // Registered with the platform layer by the Token's construction; runs on the
 // main thread inside the buffer swap, after the frame's last draw.

@@ -354,6 +354,15 @@ void Application::drawMainPassEconomically() {
     glUseProgram(toonProgram);
     setBlending(blending);
     levels->current()->renderSeeThrough();
+    // The F4 toggle acts on whatever texture the frame leaves bound, and the
+    // designed order ends on the board's last square; this order ends on
+    // the backdrop or a see-through tile, so the binding is put back.
+    glBindTexture(GL_TEXTURE_2D, textureTheDesignLeavesBound());
+}
+
+GLuint Application::textureTheDesignLeavesBound() const {
+    const GLuint boardTexture = levels->current()->textureLeftBound();
+    return boardTexture != 0 ? boardTexture : bird->model.texture;
 }
 
 // Every object with the toon program and blending as the toggle says, in

@@ -357,10 +357,10 @@ void Application::drawMainPassEconomically() {
     // The F4 toggle acts on whatever texture the frame leaves bound, and the
     // designed order ends on the board's last square; this order ends on
     // the backdrop or a see-through tile, so the binding is put back.
-    glBindTexture(GL_TEXTURE_2D, textureTheDesignLeavesBound());
+    glBindTexture(GL_TEXTURE_2D, textureTheDesignedPassLeavesBound());
 }
 
-GLuint Application::textureTheDesignLeavesBound() const {
+GLuint Application::textureTheDesignedPassLeavesBound() const {
     const GLuint boardTexture = levels->current()->textureLeftBound();
     return boardTexture != 0 ? boardTexture : bird->model.texture;
 }

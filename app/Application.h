@@ -59,7 +59,7 @@ public:
     // What the designed main pass leaves bound to GL_TEXTURE_2D on unit 0:
     // the texture of the last square drawn, or the bird's on a board that
     // draws none.
-    GLuint textureTheDesignLeavesBound() const;
+    GLuint textureTheDesignedPassLeavesBound() const;
 
     void initShadowMap();
     glm::mat4 renderShadowPass();

@@ -136,8 +136,8 @@ void GameSession::update(double dt) {
     hud.update(dt);
 }
 
-// A board the player picks is seen as the design frames it; a turn made on
-// the last one would otherwise carry over.
+// A board the player picks is seen unturned, as every board is first
+// framed; a turn made on the last one would otherwise carry over.
 void GameSession::enter(std::optional<std::size_t> board) {
     if (!board || *board == levels->index) return;
     token->enterBoard(*board);

@@ -204,7 +204,7 @@ void expectViewSettledOnTheBlock(const Application& application, const std::stri
 }
 
 // A board the player picks is framed unturned; a board reached through the
-// goal keeps the turn, as the design has it.
+// goal keeps the turn, as designed.
 TEST(CameraReset, PickingABoardTurnsTheViewBackAndTheGoalDoesNot) {
     Application& application = testApplication();
     Token* token = application.token;

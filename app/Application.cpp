@@ -179,6 +179,7 @@ void Application::startSession() {
         std::exit(2);
     }
     session = new GameSession(token, levels, progressPath, progressSaveTiming);
+    session->camera = camera;
     token->onEvent = [this](const TokenEvent& event) { session->onTokenEvent(event); };
     setKeySession(session);
     if (startBoard != 0) token->enterBoard(startBoard);
@@ -360,6 +361,15 @@ void Application::drawMainPassEconomically() {
     glUseProgram(toonProgram);
     setBlending(blending);
     levels->current()->renderSeeThrough();
+    // The F4 toggle acts on whatever texture the frame leaves bound, and the
+    // designed order ends on the board's last square; this order ends on
+    // the backdrop or a see-through tile, so the binding is put back.
+    glBindTexture(GL_TEXTURE_2D, textureTheDesignedPassLeavesBound());
+}
+
+GLuint Application::textureTheDesignedPassLeavesBound() const {
+    const GLuint boardTexture = levels->current()->textureLeftBound();
+    return boardTexture != 0 ? boardTexture : bird->model.texture;
 }
 
 // Every object with the toon program and blending as the toggle says, in

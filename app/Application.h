@@ -60,6 +60,11 @@ public:
     // light's depth map, and nothing is in shadow.
     bool drawShadowCasters = true;
 
+    // What the designed main pass leaves bound to GL_TEXTURE_2D on unit 0:
+    // the texture of the last square drawn, or the bird's on a board that
+    // draws none.
+    GLuint textureTheDesignedPassLeavesBound() const;
+
     void initShadowMap();
     glm::mat4 renderShadowPass();
     // The light's projection and view into program, which must be current.

@@ -11,6 +11,7 @@
 #include "progress/LevelKey.h"
 #include "progress/ProgressFile.h"
 #include "resources/Console.h"
+#include "scene/Camera.h"
 
 namespace {
 
@@ -141,8 +142,12 @@ void GameSession::update(double dt) {
     if (!overlays.anyOpen()) hud.update(dt);
 }
 
+// A board the player picks is seen unturned, as every board is first
+// framed; a turn made on the last one would otherwise carry over.
 void GameSession::enter(std::optional<std::size_t> board) {
-    if (board && *board != levels->index) token->enterBoard(*board);
+    if (!board || *board == levels->index) return;
+    token->enterBoard(*board);
+    if (camera != nullptr && levels->index == *board) camera->resetView();
 }
 
 void GameSession::continueAtFirstNotCompleted() {

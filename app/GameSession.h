@@ -22,6 +22,7 @@
 #include "progress/ProgressFile.h"
 #include "progress/ProgressStore.h"
 
+class Camera;
 class LevelList;
 class SoundPlayer;
 class Token;
@@ -60,6 +61,9 @@ public:
     OverlayStack overlays;
     // Plays the events' cues when set (not owned); the picture tool has none.
     SoundPlayer* sound = nullptr;
+    // Turned back to the unturned view when the player picks a board (not
+    // owned); may be null.
+    Camera* camera = nullptr;
 
 private:
     BoardFacts factsFor(std::size_t board);

@@ -7,6 +7,7 @@
 #include "input/ActionRouter.h"
 #include "platform/Glfw2.h"
 #include "resources/GlContext.h"
+#include "scene/Camera.h"
 
 bool wireframe = false;
 bool nearestFiltering = true;
@@ -39,6 +40,10 @@ void restartBoard() {
 
 void undo() {
     Token::instance()->undo();
+}
+
+void resetView() {
+    Camera::instance()->resetView();
 }
 
 template <void (GameSession::*action)()>
@@ -113,6 +118,8 @@ void GameActions::perform(Action action) {
             return onSession<&GameSession::openBoards>();
         case Action::Hint:
             return onSession<&GameSession::showHint>();
+        case Action::CameraReset:
+            return resetView();
         case Action::Display:
             return onSession<&GameSession::toggleHud>();
         case Action::Mute:
@@ -126,7 +133,11 @@ void GameActions::perform(Action action) {
         case Action::Quit:
             quitAsked = true;
             return;
-        default:
+        case Action::Choose:
+            // Only the board list has something to choose.
+            return;
+        case Action::TurnView:
+            // A drag, which the camera reads from the mouse itself.
             return;
     }
 }

@@ -44,6 +44,13 @@ void Level::render() {
     for (const std::unique_ptr<Square>& square : squares) square->render();
 }
 
+GLuint Level::textureLeftBound() const {
+    for (auto square = squares.rbegin(); square != squares.rend(); ++square) {
+        if (const GLuint texture = (*square)->textureLeftBound()) return texture;
+    }
+    return 0;
+}
+
 TileBatch& Level::batchedTiles() {
     if (!tilesCurrent) {
         std::vector<const Square*> inOrder;

@@ -47,6 +47,9 @@ public:
     // is current when each returns.
     void renderOpaque();
     void renderSeeThrough();
+    // The texture render() leaves bound: the last square's in grid order
+    // that draws anything; 0 when none does.
+    GLuint textureLeftBound() const;
     // Like renderOpaque; depthProgram is current when it returns.
     void renderDepth(GLuint depthProgram);
     // Adds the models that animate on this board to the frame's stream.

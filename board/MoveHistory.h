@@ -2,8 +2,10 @@
 // What undo takes back: the block as it stood before each roll on the
 // current board, with the move count then. A roll that ended in a fire or
 // water restart stays in the history, so that it can be undone; entering a
-// board and the restart key clear it. Shared by the game's Token and the
-// rule player, so both undo alike.
+// board clears it. The restart key sets the attempt it cleared aside (the
+// block as it stood and its history), and an undo right after it brings that
+// attempt back whole; the next roll or restart forgets it. Shared by the
+// game's Token and the rule player, so both undo alike.
 
 #include <optional>
 #include <vector>
@@ -27,8 +29,13 @@ BlockState stateOf(const Block& block) {
 class MoveHistory {
 public:
     void recordRoll(const BlockState& before);
-    // Puts the block back as it stood before the last roll; false, and the
-    // block untouched, when there is nothing to undo.
+    // The restart key, with the block as it stood: the history is emptied
+    // and, unless it was empty already, kept aside with that state for an
+    // undo to bring back.
+    void restart(const BlockState& current);
+    // Puts the block back as it stood before the last roll, or as it stood
+    // before a restart right after one; false, and the block untouched, when
+    // there is nothing to undo.
     template <class Block>
     bool undoInto(Block& block) {
         const std::optional<BlockState> before = undo();
@@ -39,12 +46,19 @@ public:
         block.moves = before->moves;
         return true;
     }
-    // The state before the last roll, taken out of the history; nullopt when
+    // The state undo goes back to, taken out of the history; nullopt when
     // there is nothing to undo.
     std::optional<BlockState> undo();
+    // A board entered: nothing to undo, no restart to take back.
     void clear();
-    bool empty() const { return states.empty(); }
+    bool empty() const { return states.empty() && !restartedAttempt; }
 
 private:
+    struct Attempt {
+        BlockState block;
+        std::vector<BlockState> states;
+    };
+
     std::vector<BlockState> states;
+    std::optional<Attempt> restartedAttempt;
 };

@@ -34,8 +34,8 @@ bool RulePlayer::undo() {
 }
 
 void RulePlayer::restart() {
+    history.restart(stateOf(*this));
     placeOnBoard(index);
-    history.clear();
 }
 
 void RulePlayer::placeOnBoard(std::size_t boardIndex) {

@@ -26,9 +26,11 @@ public:
 
     MoveReport move(RollDirection direction);
     // Back to the block's cells, material and move count before the last
-    // roll on this board; false when there is nothing to undo.
+    // roll on this board, or before a restart right after one; false when
+    // there is nothing to undo.
     bool undo();
-    // The restart key: upright on the start in wood, no moves, no history.
+    // The restart key: upright on the start in wood, no moves, no history;
+    // an undo right after it brings back the attempt it cleared.
     void restart();
     const BoardLayout& board() const { return *boards[index]; }
 

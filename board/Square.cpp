@@ -83,6 +83,12 @@ bool Square::drawsTile() const {
     return type != SquareType::Empty && tileModel.mesh != nullptr;
 }
 
+GLuint Square::textureLeftBound() const {
+    if (drawsTile()) return tileModel.texture;
+    if (const Md2Model* extra = animatedModel()) return extra->texture;
+    return 0;
+}
+
 void Square::renderDepth(GLuint depthProgram) {
     if (type == SquareType::Empty) return;
     if (hasExtraModel()) extraModel.drawDepth(depthProgram);

@@ -34,6 +34,9 @@ public:
     void renderExtraDepth(GLuint depthProgram);
     // Whether the passes draw a tile here.
     bool drawsTile() const;
+    // The texture render() leaves bound: the tile's, else the extra model's;
+    // 0 when it draws nothing.
+    GLuint textureLeftBound() const;
     // The extra model when the square shows one (it animates); else nullptr.
     const Md2Model* animatedModel() const;
 

@@ -81,7 +81,9 @@ bool Token::undo() {
 
 void Token::restartBoard() {
     if (!acceptsInput()) return;
-    startAfresh(level);
+    history.restart(stateOf(*this));
+    placeOnLevel(level);
+    moves = 0;
     report(TokenEventType::Restarted, RestartCause::Key);
 }
 

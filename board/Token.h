@@ -48,9 +48,10 @@ public:
 
     // The player's other keys; like the moves, they act only while the
     // block stands still. Undo takes back the last roll on this board (also
-    // one that ended in a fire or water restart); the restart key puts the
-    // block back on the start with no moves and no history; a jump enters
-    // the board at that index of the list.
+    // one that ended in a fire or water restart, and the restart key when
+    // it comes right after it); the restart key puts the block back on the
+    // start with no moves and no history; a jump enters the board at that
+    // index of the list.
     bool undo();
     void restartBoard();
     void enterBoard(std::size_t index);

@@ -34,6 +34,8 @@ std::vector<std::pair<int, int>> pendingHints;
 // profile request for an earlier version, so such a request is raised to 3.2.
 constexpr int firstProfileMinor = 2;
 
+constexpr const char* windowClass = "tumbleford";
+
 void applyHints(const std::vector<std::pair<int, int>>& hints) {
     int major = 0;
     int minor = 0;
@@ -153,6 +155,11 @@ int openWindow(int width, int height, int redBits, int greenBits, int blueBits, 
     // A page lays a canvas with alpha over whatever lies behind it, where a
     // desktop window never shows its alpha: the canvas is made opaque.
     glfwWindowHint(GLFW_ALPHA_BITS, 0);
+#else
+    // Docks tie a window to its desktop entry by the window's class; the
+    // entry's StartupWMClass names the same.
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, windowClass);
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, windowClass);
 #endif
 
     GLFWmonitor* monitor = mode == FULLSCREEN ? glfwGetPrimaryMonitor() : nullptr;

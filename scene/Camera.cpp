@@ -43,6 +43,8 @@ void Camera::follow(Token* followed) {
     const CubeCell& cell = followed->rolling ? followed->targetA : followed->cubeA;
     followedX = cell.x;
     followedZ = cell.z;
+    anchorX = cell.x;
+    anchorZ = cell.z;
 }
 
 void Camera::update(double dt) {
@@ -53,6 +55,7 @@ void Camera::update(double dt) {
     glfw2::getMousePos(&mouseX, &mouseY);
     turnWithMouse(mouseX, mouseY, glfw2::getMouseButton(GLFW_MOUSE_BUTTON_LEFT) == GLFW_PRESS);
     glideAfterToken(dt);
+    glideBackFromTurn(dt);
 }
 
 void Camera::turnWithMouse(int mouseX, int mouseY, bool buttonDown) {
@@ -61,7 +64,7 @@ void Camera::turnWithMouse(int mouseX, int mouseY, bool buttonDown) {
     const int dx = mouseX - lastMouseX;
     lastMouseX = mouseX;
     lastMouseY = mouseY;
-    if (!buttonDown) return;
+    if (!buttonDown || turnBackRemaining > 0.0) return;
 
     int turn = dx;
     if (yaw + dx > maxYaw) {
@@ -107,6 +110,31 @@ void Camera::glideAfterToken(double dt) {
     if (glideDeltaZ != 0) {
         view = glm::translate(view, glm::vec3(0.0f, 0.0f, static_cast<float>(share * cellPitch * glideDeltaZ)));
     }
+}
+
+void Camera::resetView() {
+    if (turnBackRemaining > 0.0 || yaw == 0) return;
+    turnBackDegrees = yaw;
+    turnBackRemaining = glideDuration;
+    yaw = 0;
+}
+
+// The view is the start view times the world's motion: the follow glide's
+// shifts and the mouse's turns about the followed cell, which keep the
+// followed cell where the start view put the anchor. Turning that motion
+// back about the anchor, on the start view's side of it, comes out as the
+// unturned view whatever shifts the follow glide adds meanwhile.
+void Camera::glideBackFromTurn(double dt) {
+    if (turnBackRemaining <= 0.0) return;
+    const double step = dt < turnBackRemaining ? dt : turnBackRemaining;
+    turnBackRemaining -= step;
+    const float degrees = static_cast<float>(-turnBackDegrees * step / glideDuration);
+    const glm::vec3 anchor(static_cast<float>(cellPitch * anchorX), 0.0f, static_cast<float>(cellPitch * anchorZ));
+    glm::mat4 turn = glm::translate(glm::mat4(1.0f), anchor);
+    turn = glm::rotate(turn, glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+    turn = glm::translate(turn, -anchor);
+    const glm::mat4 startView = viewGeometry::startView();
+    view = startView * turn * glm::inverse(startView) * view;
 }
 
 void Camera::render() {

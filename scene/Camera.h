@@ -3,7 +3,8 @@
 // the light's position, colours, projection and view (read by the shadow
 // pass), turns the view while the player drags with the left mouse button,
 // and glides the view after the token so that it keeps its place relative
-// to the token's first cube. A process-wide singleton; draws nothing itself:
+// to the token's first cube; on request it glides the turned view back to
+// the unturned one. A process-wide singleton; draws nothing itself:
 // render() uploads its uniforms to the program the caller made current.
 // Angles in degrees, times in seconds, distances in world units.
 
@@ -32,6 +33,10 @@ public:
     // without a real mouse.
     void turnWithMouse(int mouseX, int mouseY, bool buttonDown);
     void glideAfterToken(double dt);
+    // Turns the view back to yaw 0 over glideDuration, while the follow
+    // glide goes on; the mouse does not turn the view meanwhile.
+    void resetView();
+    void glideBackFromTurn(double dt);
 
     int lastMouseX = 0;
     int lastMouseY = 0;
@@ -53,6 +58,13 @@ public:
     double glideDuration = 0.2;
     int glideDeltaX = 0;
     int glideDeltaZ = 0;
+    // The cell followed when the view was the start view: the vertical line
+    // through it is where every turn back is made, so that a turn back
+    // leaves the view the untouched one however the block has moved since.
+    int anchorX = 0;
+    int anchorZ = 0;
+    double turnBackRemaining = 0.0;
+    int turnBackDegrees = 0;
 
     static constexpr int maxYaw = 40;
 

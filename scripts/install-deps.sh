@@ -9,7 +9,7 @@ set -eu
 packages="cmake g++ make pkg-config
 libglfw3-dev libglew-dev libglm-dev libstb-dev fonts-dejavu-core libopenal-dev libopenal1
 googletest libgtest-dev libbenchmark-dev
-xvfb xauth libgl1-mesa-dri xdotool x11-apps libx11-dev
+xvfb xauth libgl1-mesa-dri xdotool x11-apps x11-utils libx11-dev
 clang libclang-rt-14-dev clang-format-14 valgrind apitrace
 dpkg-dev lintian appstream imagemagick desktop-file-utils
 ${WEB_PACKAGES:-}"

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/Application.h"
+#include "app/GameSession.h"
+#include "board/LevelList.h"
+#include "board/Solver.h"
 #include "board/Token.h"
 #include "scene/Camera.h"
+#include "scene/ViewGeometry.h"
 #include "tests/gl/GlTestApplication.h"
 
 namespace {
@@ -28,6 +34,7 @@ protected:
         camera->gliding = false;
         camera->view = savedView;
         camera->yaw = savedYaw;
+        camera->turnBackRemaining = 0.0;
     }
 
     // Where a world point lands in view space.
@@ -117,6 +124,129 @@ TEST_F(CameraTest, OneLongFrameCompletesAGlideThatStaysFlaggedUntilTheNextUpdate
     camera->glideAfterToken(0.5);
     EXPECT_FALSE(camera->gliding);
     EXPECT_EQ(camera->view, settled);
+}
+
+// Drag turns, then the reset, with rolls before the turn or during the
+// glide back: once both glides are over the view is the unturned view on
+// the cell the block stands on.
+TEST_F(CameraTest, ResetGlidesBackToTheUnturnedViewWhileFollowingRolls) {
+    struct ResetCase {
+        const char* name;
+        int cellsBeforeTurn;
+        int dragPixels;
+        int cellsDuringReset;
+    };
+    const ResetCase cases[] = {
+        {"turned by 40 on the anchor", 0, 100, 0},
+        {"turned by -25 after a roll", 2, -25, 0},
+        {"a roll during the glide back", 0, 40, 1},
+        {"rolls before and during", -3, 60, 2},
+    };
+    const GridCell anchor{camera->anchorX, camera->anchorZ};
+    const glm::mat4 untouched = viewGeometry::viewSettledOn(anchor, {savedCube.x, savedCube.z});
+    const auto settleGlides = [this] {
+        for (int frame = 0; frame < 10; ++frame) {
+            camera->glideAfterToken(0.05);
+            camera->glideBackFromTurn(0.05);
+        }
+    };
+    for (const ResetCase& c : cases) {
+        token->cubeA = savedCube;
+        camera->followedX = savedCube.x;
+        camera->followedZ = savedCube.z;
+        camera->view = untouched;
+        camera->yaw = 0;
+        token->cubeA.x += c.cellsBeforeTurn;
+        settleGlides();
+        camera->turnWithMouse(0, 0, false);
+        camera->turnWithMouse(c.dragPixels, 0, true);
+        ASSERT_NE(camera->yaw, 0) << c.name;
+
+        camera->resetView();
+        token->cubeA.z += c.cellsDuringReset;
+        camera->glideAfterToken(0.05);
+        camera->glideBackFromTurn(0.05);
+        // Part way back the mouse does not turn the view.
+        const glm::mat4 partWay = camera->view;
+        camera->turnWithMouse(c.dragPixels + 30, 0, true);
+        EXPECT_EQ(camera->view, partWay) << c.name;
+        settleGlides();
+
+        const glm::mat4 expected = viewGeometry::viewSettledOn(anchor, {token->cubeA.x, token->cubeA.z});
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row) {
+                EXPECT_NEAR(camera->view[column][row], expected[column][row], 1e-4f) << c.name;
+            }
+        }
+    }
+}
+
+// Plays frames until the roll and every glide of the camera are over.
+void settle(Application& application) {
+    for (int frame = 0; frame < 100; ++frame) {
+        application.advance(0.05);
+        if (!application.token->rolling && !application.camera->gliding &&
+            application.camera->turnBackRemaining <= 0.0) {
+            return;
+        }
+    }
+}
+
+void expectViewSettledOnTheBlock(const Application& application, const std::string& name) {
+    const Camera& camera = *application.camera;
+    const CubeCell& cube = application.token->cubeA;
+    const glm::mat4 expected = viewGeometry::viewSettledOn({camera.anchorX, camera.anchorZ}, {cube.x, cube.z});
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_NEAR(camera.view[column][row], expected[column][row], 1e-4f) << name;
+        }
+    }
+}
+
+// A board the player picks is framed unturned; a board reached through the
+// goal keeps the turn, as designed.
+TEST(CameraReset, PickingABoardTurnsTheViewBackAndTheGoalDoesNot) {
+    Application& application = testApplication();
+    Token* token = application.token;
+    Camera* camera = application.camera;
+    const auto turn = [camera](int degrees) {
+        camera->turnWithMouse(0, 0, false);
+        camera->turnWithMouse(degrees, 0, true);
+        camera->turnWithMouse(degrees, 0, false);
+    };
+    const glm::mat4 savedView = camera->view;
+    // Board 2 reached, then back on board 1, turned.
+    token->enterBoard(1);
+    token->enterBoard(0);
+    settle(application);
+    turn(30);
+    ASSERT_EQ(camera->yaw, 30);
+
+    application.session->nextBoard();
+    ASSERT_EQ(application.levels->index, 1u);
+    settle(application);
+    EXPECT_EQ(camera->yaw, 0);
+    expectViewSettledOnTheBlock(application, "after Page Down");
+
+    turn(-20);
+    const Solution solution = solveLevel(token->board());
+    ASSERT_TRUE(solution.solvable);
+    for (char letter : solution.path) {
+        token->move(*directionFromLetter(letter));
+        settle(application);
+    }
+    ASSERT_EQ(application.levels->index, 2u);
+    EXPECT_EQ(camera->yaw, -20) << "through the goal";
+
+    application.session->previousBoard();
+    settle(application);
+    EXPECT_EQ(camera->yaw, 0);
+    expectViewSettledOnTheBlock(application, "after Page Up");
+    token->enterBoard(0);
+    settle(application);
+    camera->view = savedView;
+    // The completion's message goes before the next test looks at the window.
+    application.advance(HudState::messageSeconds + 0.1);
 }
 
 TEST_F(CameraTest, StartsLookingDownAtTheWorldOriginFromAbove) {

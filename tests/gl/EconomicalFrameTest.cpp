@@ -12,6 +12,7 @@
 #include "board/LevelList.h"
 #include "board/Square.h"
 #include "board/Token.h"
+#include "platform/Glfw2.h"
 #include "scene/Camera.h"
 #include "scene/ViewGeometry.h"
 #include "tests/gl/GlTestApplication.h"
@@ -180,6 +181,89 @@ TEST(EconomicalFrame, LeavesOutOnlyWhatTheViewCannotShow) {
     }
     blending = true;
     glEnable(GL_BLEND);
+    token->enterBoard(0);
+    settle(application);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The tile of the board's last square in grid order (x outer, z inner),
+// the order the first design drew the board in; 0 when no square draws one.
+GLuint lastTileTexture(const Level& level) {
+    GLuint texture = 0;
+    for (int x = 0; x < gridSize; ++x) {
+        for (int z = 0; z < gridSize; ++z) {
+            const Square* square = level.squareAt(x, z);
+            if (square != nullptr && square->drawsTile()) texture = square->tileModel.texture;
+        }
+    }
+    return texture;
+}
+
+bool hasChangeTile(const Level& level) {
+    for (int x = 0; x < gridSize; ++x) {
+        for (int z = 0; z < gridSize; ++z) {
+            if (level.typeAt(x, z) == SquareType::Change) return true;
+        }
+    }
+    return false;
+}
+
+GLint boundTexture() {
+    GLint bound = 0;
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    return bound;
+}
+
+GLint magnificationFilterOf(GLuint texture) {
+    // Reads through a binding of its own; the frame's binding is gone after.
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GLint filter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
+    return filter;
+}
+
+// F4 acts on the texture the frame leaves bound: after a whole frame, the
+// display's overlay included, that is the texture of the board's last
+// square, as the first design's order leaves it, on a board with change
+// tiles (whose see-through tiles the economical pass draws last) and on one
+// without (where it draws the backdrop after the tiles).
+TEST(EconomicalFrame, LeavesTheTextureF4ActsOnAsTheFirstDesignDid) {
+    Application& application = testApplication();
+    Token* token = application.token;
+    std::vector<std::size_t> boards;
+    for (const bool withChange : {true, false}) {
+        for (std::size_t board = 0; board < application.levels->levels.size(); ++board) {
+            if (hasChangeTile(*application.levels->levels[board]) == withChange) {
+                boards.push_back(board);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(boards.size(), 2u) << "the pack has boards with and without change tiles";
+    for (std::size_t board : boards) {
+        const std::string name = "board " + std::to_string(board + 1);
+        token->enterBoard(board);
+        settle(application);
+        const GLuint lastTile = lastTileTexture(*application.levels->current());
+        ASSERT_NE(lastTile, 0u) << name;
+
+        drawPicture(application, false, true);
+        EXPECT_EQ(boundTexture(), static_cast<GLint>(lastTile)) << name << ", drawn as designed";
+        drawPicture(application, true, true);
+        EXPECT_EQ(boundTexture(), static_cast<GLint>(lastTile)) << name << ", drawn economically";
+
+        // Textures load with their own filter; twice F4 sets both, on the tile.
+        const GLint loadedFilter = magnificationFilterOf(lastTile);
+        for (int press = 1; press <= 2; ++press) {
+            drawPicture(application, true, true);
+            keyCallback(GLFW_KEY_F4, GLFW_RELEASE);
+            const GLint set = nearestFiltering ? GL_NEAREST : GL_LINEAR;
+            EXPECT_EQ(magnificationFilterOf(lastTile), set) << name << ", F4 press " << press;
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, loadedFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, loadedFilter);
+    }
     token->enterBoard(0);
     settle(application);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

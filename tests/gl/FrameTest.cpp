@@ -73,7 +73,15 @@ protected:
         levels->levels.push_back(board);
         levels->index = levels->levels.size() - 1;
         application->token->placeOnLevel(board);
-        savedView = application->camera->view;
+        // Each test starts from the view the game starts with, whatever
+        // other tests turned or glided before.
+        Camera& camera = *application->camera;
+        savedView = camera.view;
+        camera.view = viewGeometry::startView();
+        camera.yaw = 0;
+        camera.gliding = false;
+        camera.turnBackRemaining = 0.0;
+        startView = camera.view;
     }
 
     void TearDown() override {
@@ -142,6 +150,7 @@ protected:
     Application* application = nullptr;
     TempDir files;
     Level* board = nullptr;
+    glm::mat4 startView{1.0f};
     glm::mat4 savedView{1.0f};
 };
 
@@ -221,7 +230,7 @@ TEST_F(FramePixels, HintArrowLiesBesideTheBlockUntilItMoves) {
         // The view as every case here sees it, with no glide after the last
         // case's roll.
         Camera& camera = *application->camera;
-        camera.view = savedView;
+        camera.view = startView;
         camera.followedX = 3;
         camera.followedZ = 2;
         camera.gliding = false;

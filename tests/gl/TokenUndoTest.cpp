@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/RulePlayer.h"
 #include "resources/ResourceManager.h"
 #include "tests/gl/TokenFixture.h"
 #include "tests/unit/BoardArt.h"
@@ -70,7 +71,7 @@ TEST(TokenUndo, TakesBackCellsMaterialTextureAndCountEvenAfterARestart) {
     EXPECT_EQ(log.events.back().moves, 1);
 }
 
-TEST(TokenUndo, RestartKeyClearsTheHistoryAndNothingActsDuringARoll) {
+TEST(TokenUndo, NothingActsDuringARoll) {
     BorrowedToken borrowed({levelLinesFromArt(changeRow)});
     Token* token = borrowed.token;
     token->moveRight();
@@ -79,10 +80,48 @@ TEST(TokenUndo, RestartKeyClearsTheHistoryAndNothingActsDuringARoll) {
     token->restartBoard();
     EXPECT_TRUE(token->rolling) << "restart while rolling";
     finishRoll(token);
-    token->restartBoard();
-    EXPECT_EQ(token->cubeB, (CubeCell{0, 0, high}));
-    EXPECT_EQ(token->moves, 0);
-    EXPECT_FALSE(token->undo());
+    EXPECT_EQ(token->moves, 1);
+}
+
+// The restart key and undo after it, step by step on the Token and on the
+// rule player: block, material, texture and count agree after every step,
+// and the display hears each undo with the count it restored.
+TEST(TokenUndo, RestartTakenBackAsTheRulePlayerTakesItBack) {
+    const std::vector<std::string> steps = {"RRRXZZ", "RRXRZZZ", "RXXZ", "RRRRXZZ", "XZ"};
+    for (const std::string& step : steps) {
+        BorrowedToken borrowed({levelLinesFromArt(changeRow)});
+        Token* token = borrowed.token;
+        EventLog log(token);
+        const BoardLayout board = boardFromArt(changeRow);
+        RulePlayer rules({&board});
+        for (std::size_t at = 0; at < step.size(); ++at) {
+            const std::string where = step + " at step " + std::to_string(at + 1);
+            bool ruleAccepted = true;
+            bool tokenAccepted = true;
+            if (step[at] == 'X') {
+                rules.restart();
+                token->restartBoard();
+            } else if (step[at] == 'Z') {
+                ruleAccepted = rules.undo();
+                tokenAccepted = token->undo();
+            } else {
+                rules.move(*directionFromLetter(step[at]));
+                token->move(*directionFromLetter(step[at]));
+                finishRoll(token);
+            }
+            EXPECT_EQ(tokenAccepted, ruleAccepted) << where;
+            EXPECT_EQ(token->cubeA, rules.cubeA) << where;
+            EXPECT_EQ(token->cubeB, rules.cubeB) << where;
+            EXPECT_EQ(token->material, rules.material) << where;
+            EXPECT_EQ(token->moves, rules.moves) << where;
+            const char* worn = rules.material == TokenMaterial::Rock ? token->rockTexture : token->woodTexture;
+            EXPECT_EQ(token->modelA.texture, textureOf(worn)) << where;
+            if (step[at] == 'Z' && tokenAccepted) {
+                EXPECT_EQ(log.events.back().type, TokenEventType::Undone) << where;
+                EXPECT_EQ(log.events.back().moves, rules.moves) << where;
+            }
+        }
+    }
 }
 
 // What the token reports, in order, for a refused move, a burn on fire and

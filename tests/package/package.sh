@@ -69,6 +69,7 @@ desktop="$root/usr/share/applications/tumbleford.desktop"
 desktop-file-validate "$desktop" || fail "desktop entry"
 grep -qx "Exec=/usr/games/tumbleford" "$desktop" || fail "desktop entry does not start the launcher"
 grep -qx "Icon=tumbleford" "$desktop" || fail "desktop entry names no icon"
+grep -qx "StartupWMClass=tumbleford" "$desktop" || fail "desktop entry does not name the window's class"
 
 # Each icon is as large as its folder says, and a picture rather than a flat
 # colour left by a failed draw.

@@ -114,7 +114,8 @@ move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=1 moves=1
 move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=0 moves=0
 goal -> level 0" -- "$tool" replay twice.data RRRR
 # Z undoes, X restarts: the burnt roll on odd.txt is undone to where the
-# block stood; with nothing left to undo Z is refused; X empties the history.
+# block stood; with nothing left to undo Z is refused, and X then leaves
+# nothing for Z to bring back.
 expect "replay undo and restart" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
 move=R ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
 goal -> level 1
@@ -124,11 +125,13 @@ move=Z ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
 move=Z refused A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
 move=X ok A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0
 move=Z refused A=(0,0,2) B=(0,0,6) mat=Wood level=1 moves=0" -- "$tool" replay good.data RRRZZXZ
-expect "replay undo on a plain roll" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
+# Z right after X brings back the attempt X cleared, its history too.
+expect "replay undo on a plain roll, restart taken back" 0 "move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
 move=Z ok A=(0,0,2) B=(0,0,6) mat=Wood level=0 moves=0
 move=R ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
 move=X ok A=(0,0,2) B=(0,0,6) mat=Wood level=0 moves=0
-move=Z refused A=(0,0,2) B=(0,0,6) mat=Wood level=0 moves=0" -- "$tool" replay good.data RZRXZ
+move=Z ok A=(1,0,2) B=(2,0,2) mat=Wood level=0 moves=1
+move=Z ok A=(0,0,2) B=(0,0,6) mat=Wood level=0 moves=0" -- "$tool" replay good.data RZRXZZ
 expect "replay bad letter" 2 "" -- "$tool" replay good.data RRQ
 grep -q "'Q' is not a move" stderr || fail "replay bad letter: no message"
 expect "replay missing list" 2 "" -- "$tool" replay nothing.data R

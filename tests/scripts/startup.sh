@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real game on both context paths: its start-up report word for word,
-# no OpenGL error, exit code 0 on Escape and on a window close; exit code 1
-# with its message when there is no display or no usable context.
+# no OpenGL error, exit code 0 on Escape and on a window close, the window's
+# class; exit code 1 with its message when there is no display or no usable
+# context.
 set -u
 BIN=$1
 DATA=$2
@@ -52,10 +53,13 @@ expect_report "OpenGL backward compatible context created" "3.0" "Having a compa
     "Illegal operation did NOT cause an error message. :("
 expect_program_reports
 
-# A close request from the window system ends the loop like Escape.
+# A close request from the window system ends the loop like Escape. The
+# window's class is the one the desktop entry's StartupWMClass names.
 unset MESA_GL_VERSION_OVERRIDE
 start_game "$out"
 window=$(game_window) || fail "no window"
+wm_class=$(xprop -id "$window" WM_CLASS)
+[ "$wm_class" = 'WM_CLASS(STRING) = "tumbleford", "tumbleford"' ] || fail "window class: $wm_class"
 sleep 1
 "$BIN/close_window" "$window"
 wait_game

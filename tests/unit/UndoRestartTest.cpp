@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,6 @@ const UndoCase undoCases[] = {
      "RRX",
      true,
      {{0, 0, low}, {0, 0, high}, TokenMaterial::Wood, 0, 0}},
-    {"restart clears the history", changeRow, "RRXZ", false, {{0, 0, low}, {0, 0, high}, TokenMaterial::Wood, 0, 0}},
     {"a refused roll is not in the history",
      changeRow,
      "LZ",
@@ -100,8 +100,53 @@ const UndoCase undoCases[] = {
      {{0, 0, low}, {0, 0, high}, TokenMaterial::Wood, 0, 1}},
 };
 
-TEST(UndoAndRestart, EndInTheStateBeforeTheRollsTheyTakeBack) {
-    for (const UndoCase& c : undoCases) {
+// Undo right after the restart key brings the attempt back; only then.
+const UndoCase restartCases[] = {
+    {"undo after restart brings the block, its rock and its moves back",
+     changeRow,
+     "RRXZ",
+     true,
+     {{3, 0, high}, {3, 0, low}, TokenMaterial::Rock, 2, 0}},
+    {"so does the history: a second undo takes back a roll",
+     changeRow,
+     "RRXZZ",
+     true,
+     {{1, 0, low}, {2, 0, low}, TokenMaterial::Wood, 1, 0}},
+    {"after a sinking, restart and undo keep the fatal roll undoable",
+     changeRow,
+     "RRRRXZZ",
+     true,
+     {{5, 0, low}, {4, 0, low}, TokenMaterial::Rock, 3, 0}},
+    {"a roll after the restart drops the chance",
+     changeRow,
+     "RRXRZZ",
+     false,
+     {{0, 0, low}, {0, 0, high}, TokenMaterial::Wood, 0, 0}},
+    {"a second restart replaces what the first cleared",
+     changeRow,
+     "RRXXZ",
+     false,
+     {{0, 0, low}, {0, 0, high}, TokenMaterial::Wood, 0, 0}},
+    {"the attempt comes back only once",
+     changeRow,
+     "RXZZZ",
+     false,
+     {{0, 0, low}, {0, 0, high}, TokenMaterial::Wood, 0, 0}},
+    {"a restart of an untouched board leaves nothing to undo",
+     changeRow,
+     "XZ",
+     false,
+     {{0, 0, low}, {0, 0, high}, TokenMaterial::Wood, 0, 0}},
+    {"a goal forgets an attempt brought back",
+     goalRow,
+     "RXZRZ",
+     false,
+     {{0, 0, low}, {0, 0, high}, TokenMaterial::Wood, 0, 1}},
+};
+
+void expectCases(const UndoCase* begin, const UndoCase* end) {
+    for (const UndoCase* it = begin; it != end; ++it) {
+        const UndoCase& c = *it;
         const BoardLayout board = boardFromArt(c.art);
         RulePlayer player({&board, &board});
         const std::vector<bool> accepted = play(player, c.steps);
@@ -114,35 +159,57 @@ TEST(UndoAndRestart, EndInTheStateBeforeTheRollsTheyTakeBack) {
     }
 }
 
+TEST(UndoAndRestart, EndInTheStateBeforeTheRollsTheyTakeBack) {
+    expectCases(std::begin(undoCases), std::end(undoCases));
+}
+
+TEST(UndoAndRestart, UndoRightAfterRestartBringsTheAttemptBack) {
+    expectCases(std::begin(restartCases), std::end(restartCases));
+}
+
 // Every roll of a long random walk undone again, in reverse: the block comes
-// back through exactly the states it passed, fire and water restarts too.
+// back through exactly the states it passed, fire and water restarts too;
+// and so it does when restarts taken back at once are sprinkled through the
+// walk.
 TEST(UndoAndRestart, UndoingAWholeWalkRetracesItExactly) {
     BoardLayout board = boardFromArt({"#C##F#W#", "S##C#F#W", "#W#C##F#", "####C###"});
     // No goal on the board: a goal would leave it and clear the history.
     board.goal = {40, 40};
-    RulePlayer player({&board});
     struct Seen {
         CubeCell a, b;
         TokenMaterial material;
         int moves;
     };
-    std::vector<Seen> seen{{player.cubeA, player.cubeB, player.material, player.moves}};
-    unsigned state = 12345;
-    for (int step = 0; step < 400; ++step) {
-        state = state * 1103515245u + 12345u;
-        if (player.move(allDirections[(state >> 16) % 4]).accepted) {
-            seen.push_back({player.cubeA, player.cubeB, player.material, player.moves});
+    const auto seenOf = [](const RulePlayer& player) {
+        return Seen{player.cubeA, player.cubeB, player.material, player.moves};
+    };
+    const auto expectSeen = [](const RulePlayer& player, const Seen& expected, const std::string& where) {
+        EXPECT_EQ(player.cubeA, expected.a) << where;
+        EXPECT_EQ(player.cubeB, expected.b) << where;
+        EXPECT_EQ(player.material, expected.material) << where;
+        EXPECT_EQ(player.moves, expected.moves) << where;
+    };
+    for (const int restartEvery : {0, 7}) {
+        RulePlayer player({&board});
+        std::vector<Seen> seen{seenOf(player)};
+        unsigned state = 12345;
+        for (int step = 1; step <= 400; ++step) {
+            state = state * 1103515245u + 12345u;
+            if (player.move(allDirections[(state >> 16) % 4]).accepted) seen.push_back(seenOf(player));
+            if (restartEvery != 0 && step % restartEvery == 0) {
+                player.restart();
+                ASSERT_TRUE(player.undo()) << "restart at step " << step;
+                expectSeen(player, seen.back(), "restart at step " + std::to_string(step));
+            }
         }
+        ASSERT_GT(seen.size(), 100u);
+        for (std::size_t i = seen.size() - 1; i-- > 0;) {
+            ASSERT_TRUE(player.undo()) << "undo " << i;
+            expectSeen(player, seen[i],
+                       "restarts every " + std::to_string(restartEvery) + ", undo " + std::to_string(i));
+        }
+        EXPECT_FALSE(player.undo());
     }
-    ASSERT_GT(seen.size(), 100u);
-    for (std::size_t i = seen.size() - 1; i-- > 0;) {
-        ASSERT_TRUE(player.undo()) << "undo " << i;
-        EXPECT_EQ(player.cubeA, seen[i].a) << "undo " << i;
-        EXPECT_EQ(player.cubeB, seen[i].b) << "undo " << i;
-        EXPECT_EQ(player.material, seen[i].material) << "undo " << i;
-        EXPECT_EQ(player.moves, seen[i].moves) << "undo " << i;
-    }
-    EXPECT_FALSE(player.undo());
 }
 
 }  // namespace

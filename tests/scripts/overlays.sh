@@ -26,10 +26,11 @@ shot --no-hud "$DATA" "$work/board1-bare.png" 0
 crop() {
     convert "$1" -crop "$3" +repage "$2" || fail "cannot crop $1"
 }
-# differs A B: the two pictures are more than a trace apart.
+# differs A B LIMIT: the two pictures are more than LIMIT apart (printed).
 differs() {
     d=$("$BIN/image_distance" "$1" "$2") || return 1
-    awk -v d="$d" 'BEGIN { exit !(d > 1) }'
+    echo "distance $(basename "$1") to $(basename "$2"): $d"
+    awk -v d="$d" -v limit="$3" 'BEGIN { exit !(d > limit) }'
 }
 
 out="$work/out.txt"
@@ -42,7 +43,7 @@ wait_for_picture "$window" "$work/start.xwd" "$work/board1.png" "$work/help.png"
 send_key "$window" F1
 wait_for_likeness "$window" "$work/help.xwd" "$work/help.png" ||
     fail "F1 did not show the help as the picture tool draws it (distance $DISTANCE)"
-differs "$work/help.xwd" "$work/board1.png" || fail "the help looks like the board"
+differs "$work/help.xwd" "$work/board1.png" 5 || fail "the help looks like the board"
 echo "help: distance $DISTANCE to the picture tool's help"
 send_key "$window" space
 wait_for_likeness "$window" "$work/closed.xwd" "$work/board1.png" ||
@@ -61,22 +62,30 @@ send_key "$window" m
 sleep 0.5
 xwd -silent -id "$window" >"$work/muted.xwd"
 crop "$work/muted.xwd" "$work/status-muted.png" "$status"
-differs "$work/status-muted.png" "$work/status-before.png" || fail "M did not show Sound off (M) without a move"
+differs "$work/status-muted.png" "$work/status-before.png" 1 || fail "M did not show Sound off (M) without a move"
 send_key "$window" m
 sleep 0.5
 xwd -silent -id "$window" >"$work/unmuted.xwd"
 crop "$work/unmuted.xwd" "$work/status-unmuted.png" "$status"
-differs "$work/status-unmuted.png" "$work/status-before.png" && fail "M again did not clear Sound off (M)"
+differs "$work/status-unmuted.png" "$work/status-before.png" 0.05 && fail "M again did not clear Sound off (M)"
 
-# The board's tiles below and beside the block, away from the sky and the display.
+# The board's tiles below and beside the block, away from the sky and the
+# display. Textures load with linear filtering while the toggle starts at
+# nearest, so the first F4 sets linear again and the second shows nearest:
+# a change of some tenths, against none at all where nothing changed.
 tiles=400x150+312+470
-crop "$work/unmuted.xwd" "$work/tiles-nearest.png" "$tiles"
+crop "$work/unmuted.xwd" "$work/tiles-linear.png" "$tiles"
+send_key "$window" F4
+send_key "$window" F4
+sleep 0.5
+xwd -silent -id "$window" >"$work/nearest.xwd"
+crop "$work/nearest.xwd" "$work/tiles-nearest.png" "$tiles"
+differs "$work/tiles-nearest.png" "$work/tiles-linear.png" 0.05 || fail "F4 did not change the board tiles' filtering"
 send_key "$window" F4
 sleep 0.5
 xwd -silent -id "$window" >"$work/linear.xwd"
-crop "$work/linear.xwd" "$work/tiles-linear.png" "$tiles"
-differs "$work/tiles-linear.png" "$work/tiles-nearest.png" || fail "F4 did not change the board tiles' filtering"
-send_key "$window" F4
+crop "$work/linear.xwd" "$work/tiles-linear-again.png" "$tiles"
+differs "$work/tiles-linear-again.png" "$work/tiles-linear.png" 0.02 && fail "F4 again did not bring back linear filtering"
 
 send_key "$window" h
 send_key "$window" b

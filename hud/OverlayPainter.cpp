@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "hud/ScreenSpaceState.h"
 #include "resources/Console.h"
-#include "resources/GlContext.h"
 #include "resources/QuietProgram.h"
 #include "resources/ResourceManager.h"
 #include "scene/ViewGeometry.h"
@@ -73,15 +73,8 @@ void OverlayPainter::draw(const OverlayPage& page, const TextBlock& texts, TextR
 
     const int width = viewGeometry::windowWidth;
     const int height = viewGeometry::windowHeight;
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendEquation(GL_FUNC_ADD);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // Panels stay solid when the game's F3 wireframe is on.
-    setPolygonModeBothFaces(GL_FILL);
+    beginScreenSpaceDraw(width, height);
     glUseProgram(program);
     glUniform2f(windowSizeLocation, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(imageLocation, 0);
@@ -103,15 +96,8 @@ void OverlayPainter::draw(const OverlayPage& page, const TextBlock& texts, TextR
     text.begin(width, height);
     text.draw(texts);
     text.end(blendingOn, wireframeOn);
-    // Without the text the state is put back here instead.
-    if (!text.loaded()) {
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        if (!blendingOn) glDisable(GL_BLEND);
-        glUseProgram(0);
-        setPolygonModeBothFaces(wireframeOn ? GL_LINE : GL_FILL);
-    }
+    // Without the text, which puts the state back, the panels do.
+    if (!text.loaded()) endScreenSpaceDraw(blendingOn, wireframeOn);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
 }
 

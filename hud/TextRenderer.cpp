@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "hud/ScreenSpaceState.h"
 #include "resources/Console.h"
-#include "resources/GlContext.h"
 #include "resources/QuietProgram.h"
 #include "resources/TgaImage.h"
 
@@ -140,15 +140,8 @@ bool TextRenderer::load() {
 
 void TextRenderer::begin(int windowWidth, int windowHeight) {
     if (!ready) return;
-    glViewport(0, 0, windowWidth, windowHeight);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendEquation(GL_FUNC_ADD);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // Text stays solid when the game's F3 wireframe is on.
-    setPolygonModeBothFaces(GL_FILL);
+    beginScreenSpaceDraw(windowWidth, windowHeight);
     glUseProgram(program);
     glUniform2f(windowSizeLocation, static_cast<float>(windowWidth), static_cast<float>(windowHeight));
     glUniform1i(atlasLocation, 0);
@@ -195,17 +188,7 @@ void TextRenderer::draw(const TextBlock& block) {
 
 void TextRenderer::end(bool blendingOn, bool wireframeOn) {
     if (!ready) return;
-    glEnable(GL_DEPTH_TEST);
-    if (blendingOn) {
-        glEnable(GL_BLEND);
-    } else {
-        glDisable(GL_BLEND);
-    }
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glUseProgram(0);
-    glActiveTexture(GL_TEXTURE0);
-    setPolygonModeBothFaces(wireframeOn ? GL_LINE : GL_FILL);
+    endScreenSpaceDraw(blendingOn, wireframeOn);
 }
 
 float TextRenderer::textWidth(const std::string& text) const {

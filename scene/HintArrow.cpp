@@ -32,7 +32,10 @@ void HintArrow::load() {
 void HintArrow::show(std::optional<RollDirection> hint, const CubeCell& a, const CubeCell& b) {
     shown = hint.has_value();
     if (!shown) return;
-    const GridCell cell = cellAhead(a, b, *hint);
+    // The camera looks along -z from above the board: the cell past the
+    // block's far side lies behind the block, so that arrow lies on the
+    // near side instead, still pointing away.
+    const GridCell cell = *hint == RollDirection::Up ? cellAhead(a, b, RollDirection::Down) : cellAhead(a, b, *hint);
     const glm::vec3 centre(static_cast<float>(cellPitch * cell.x), 0.0f, static_cast<float>(cellPitch * cell.z));
     const glm::mat4 placed =
         glm::rotate(glm::translate(glm::mat4(1.0f), centre), glm::radians(yawOf(*hint)), glm::vec3(0.0f, 1.0f, 0.0f));

@@ -209,18 +209,20 @@ TEST_F(FramePixels, FlatTilesShowNoHighlightWhereTheyMirrorTheLightIntoTheEye) {
 // A hint's arrow lies on the cell just past the block in the roll's
 // direction, in its own warm colours over the grey stone, and is gone once
 // the block moves. The head's middle is sampled: the shaft runs back towards
-// the block, which may hide it. Behind an upright block (Up, away from the
-// camera) the block hides the whole arrow, so that way is not looked for.
+// the block, which may hide it. Up, away from the camera, the cell past the
+// block lies behind it: that arrow lies on the near side, where its middle
+// is sampled.
 TEST_F(FramePixels, HintArrowLiesBesideTheBlockUntilItMoves) {
     struct Case {
         RollDirection hint;
-        glm::vec3 way;  // one cell in the hint's direction
+        glm::vec3 sampled;  // from the block's cell, in cells
         RollDirection away;
     };
     const Case cases[] = {
-        {RollDirection::Left, {-1, 0, 0}, RollDirection::Right},
-        {RollDirection::Right, {1, 0, 0}, RollDirection::Left},
-        {RollDirection::Down, {0, 0, 1}, RollDirection::Up},
+        {RollDirection::Left, {-1.15f, 0, 0}, RollDirection::Right},
+        {RollDirection::Right, {1.15f, 0, 0}, RollDirection::Left},
+        {RollDirection::Down, {0, 0, 1.15f}, RollDirection::Up},
+        {RollDirection::Up, {0, 0, 1.0f}, RollDirection::Left},
     };
     const auto warm = [](const Rgb& c) { return c[0] - c[2] > 60; };
     GameSession& session = *application->session;
@@ -235,7 +237,7 @@ TEST_F(FramePixels, HintArrowLiesBesideTheBlockUntilItMoves) {
         camera.followedZ = 2;
         camera.gliding = false;
         const glm::vec3 blockCell(12, 0, 8);
-        const glm::vec3 arrowHead = blockCell + c.way * static_cast<float>(cellPitch) * 1.15f;
+        const glm::vec3 arrowHead = blockCell + c.sampled * static_cast<float>(cellPitch);
         application->advance(0.0);
         const Rgb before = colourAt(drawAndRead(), arrowHead);
         EXPECT_FALSE(warm(before)) << "stone before the hint";

@@ -295,8 +295,10 @@ void Application::drawFrame() {
     // framebuffer bound and face culling on, and on F3 for the polygon mode;
     // sets the viewport, masks, culled side, depth test, program and the
     // shadow map's unit, and each draw its own blending.
-    // The viewport is fixed: a resized fallback window still shows 1024 x 768.
-    glViewport(0, 0, windowWidth, windowHeight);
+    // In the design's mode the viewport is fixed: a resized fallback window
+    // still shows 1024 x 768.
+    if (pictureFollowsFramebuffer) followFramebuffer();
+    glViewport(0, 0, picture.width, picture.height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glCullFace(GL_BACK);
@@ -329,10 +331,20 @@ void Application::drawFrame() {
 
     // Overlay: relies on the window's framebuffer being bound; sets its own
     // state and leaves the depth test and culling on, blending as F9 says.
-    hudOverlay.draw(session->hud, blending, wireframe);
-    boardsOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, blending, wireframe);
-    helpOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, blending, wireframe);
+    hudOverlay.draw(session->hud, picture, blending, wireframe);
+    boardsOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, picture, blending, wireframe);
+    helpOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, picture, blending, wireframe);
     animatedPoses.end();
+}
+
+void Application::followFramebuffer() {
+    viewGeometry::PictureSize framebuffer;
+    glfw2::getFramebufferSize(&framebuffer.width, &framebuffer.height);
+    // A minimised window has no pixels: the last picture stands until it
+    // comes back.
+    if (framebuffer.width <= 0 || framebuffer.height <= 0 || framebuffer == picture) return;
+    picture = framebuffer;
+    camera->projection = viewGeometry::mainProjection(picture);
 }
 
 void Application::setBlending(bool on) {

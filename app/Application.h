@@ -111,6 +111,12 @@ public:
     bool soundStartsMuted = false;
     SoundPlayer sound;
 
+    // The picture the main pass and the overlays draw: the design's fixed
+    // 1024 x 768, or, when pictureFollowsFramebuffer is set before init(),
+    // the window's framebuffer as it is at the start of each frame.
+    viewGeometry::PictureSize picture;
+    bool pictureFollowsFramebuffer = false;
+
     static constexpr int windowWidth = viewGeometry::windowWidth;
     static constexpr int windowHeight = viewGeometry::windowHeight;
     static constexpr int shadowMapSize = 1024;
@@ -129,6 +135,7 @@ private:
     void loadPrograms();
     void loadLevelPack();
     void buildScene();
+    void followFramebuffer();
     void drawMainPassEconomically();
     void drawMainPassAsDesigned();
     static void setBlending(bool on);

@@ -2,17 +2,18 @@
 
 #include "scene/ViewGeometry.h"
 
-void BoardsOverlay::draw(const OverlayStack& overlays, OverlayPainter& painter, TextRenderer& text, bool blendingOn,
-                         bool wireframeOn) {
+void BoardsOverlay::draw(const OverlayStack& overlays, OverlayPainter& painter, TextRenderer& text,
+                         viewGeometry::PictureSize picture, bool blendingOn, bool wireframeOn) {
     const BoardMenu* menu = overlays.boardMenu();
     if (menu == nullptr) return;
-    if (!laidOut || overlays.revision() != laidOutRevision) {
+    if (!laidOut || overlays.revision() != laidOutRevision || picture != laidOutPicture) {
         page = layoutBoardList(
-            *menu, [&text](const std::string& line) { return text.textWidth(line); }, text.lineHeight(),
-            viewGeometry::windowWidth, viewGeometry::windowHeight);
+            *menu, [&text](const std::string& line) { return text.textWidth(line); }, text.lineHeight(), picture.width,
+            picture.height);
         OverlayPainter::layOutTexts(page.page, text, texts);
         laidOutRevision = overlays.revision();
+        laidOutPicture = picture;
         laidOut = true;
     }
-    painter.draw(page.page, texts, text, blendingOn, wireframeOn);
+    painter.draw(page.page, texts, text, picture, blendingOn, wireframeOn);
 }

@@ -8,15 +8,17 @@
 #include "hud/OverlayPainter.h"
 #include "hud/OverlayStack.h"
 #include "hud/TextRenderer.h"
+#include "scene/ViewGeometry.h"
 
 class BoardsOverlay {
 public:
-    void draw(const OverlayStack& overlays, OverlayPainter& painter, TextRenderer& text, bool blendingOn,
-              bool wireframeOn);
+    void draw(const OverlayStack& overlays, OverlayPainter& painter, TextRenderer& text,
+              viewGeometry::PictureSize picture, bool blendingOn, bool wireframeOn);
 
 private:
     BoardListPage page;
     TextBlock texts;
     std::uint64_t laidOutRevision = 0;
+    viewGeometry::PictureSize laidOutPicture;
     bool laidOut = false;
 };

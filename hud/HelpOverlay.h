@@ -10,15 +10,17 @@
 #include "hud/OverlayPainter.h"
 #include "hud/OverlayStack.h"
 #include "hud/TextRenderer.h"
+#include "scene/ViewGeometry.h"
 
 class HelpOverlay {
 public:
-    void draw(const OverlayStack& overlays, OverlayPainter& painter, TextRenderer& text, bool blendingOn,
-              bool wireframeOn);
+    void draw(const OverlayStack& overlays, OverlayPainter& painter, TextRenderer& text,
+              viewGeometry::PictureSize picture, bool blendingOn, bool wireframeOn);
 
 private:
     std::vector<HelpRow> rows = helpRows();
     HelpPage page;
     TextBlock texts;
+    viewGeometry::PictureSize laidOutPicture;
     bool laidOut = false;
 };

@@ -22,23 +22,24 @@ void HudOverlay::load() {
     text.load();
 }
 
-void HudOverlay::draw(const HudState& state, bool blendingOn, bool wireframeOn) {
+void HudOverlay::draw(const HudState& state, viewGeometry::PictureSize picture, bool blendingOn, bool wireframeOn) {
     if (!state.visible || !text.loaded()) return;
-    if (!linesLaidOut || state.revision() != linesRevision) {
+    if (!linesLaidOut || state.revision() != linesRevision || picture != linesPicture) {
         lines.clear();
         const std::vector<HudLine> placed = layoutHud(
-            state, [this](const std::string& line) { return text.textWidth(line); }, text.lineHeight(),
-            viewGeometry::windowWidth, viewGeometry::windowHeight);
+            state, [this](const std::string& line) { return text.textWidth(line); }, text.lineHeight(), picture.width,
+            picture.height);
         for (const HudLine& line : placed) {
             text.layOut(line.text, line.left, line.top, colorOf(line.kind), lines);
         }
         linesRevision = state.revision();
+        linesPicture = picture;
         linesLaidOut = true;
     }
 
     GLint boundTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
-    text.begin(viewGeometry::windowWidth, viewGeometry::windowHeight);
+    text.begin(picture.width, picture.height);
     text.draw(lines);
     text.end(blendingOn, wireframeOn);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));

@@ -6,6 +6,7 @@
 
 #include "hud/HudState.h"
 #include "hud/TextRenderer.h"
+#include "scene/ViewGeometry.h"
 
 class HudOverlay {
 public:
@@ -14,7 +15,8 @@ public:
     void load();
     // Leaves the GL state as the frame's last draw left it, the texture bound
     // on unit 0 included, so the key toggles act as they would without it.
-    void draw(const HudState& state, bool blendingOn, bool wireframeOn);
+    // The lines are laid out again when the state or the picture changes.
+    void draw(const HudState& state, viewGeometry::PictureSize picture, bool blendingOn, bool wireframeOn);
 
     TextRenderer text;
 
@@ -22,5 +24,6 @@ private:
     // The lines as last laid out, for the state's revision they show.
     TextBlock lines;
     std::uint64_t linesRevision = 0;
+    viewGeometry::PictureSize linesPicture;
     bool linesLaidOut = false;
 };

@@ -64,15 +64,15 @@ void OverlayPainter::layOutTexts(const OverlayPage& page, const TextRenderer& te
     }
 }
 
-void OverlayPainter::draw(const OverlayPage& page, const TextBlock& texts, TextRenderer& text, bool blendingOn,
-                          bool wireframeOn) {
+void OverlayPainter::draw(const OverlayPage& page, const TextBlock& texts, TextRenderer& text,
+                          viewGeometry::PictureSize picture, bool blendingOn, bool wireframeOn) {
     if (!loaded()) return;
     GLint boundTexture = 0;
     glActiveTexture(GL_TEXTURE0);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
 
-    const int width = viewGeometry::windowWidth;
-    const int height = viewGeometry::windowHeight;
+    const int width = picture.width;
+    const int height = picture.height;
     // Panels stay solid when the game's F3 wireframe is on.
     beginScreenSpaceDraw(width, height);
     glUseProgram(program);

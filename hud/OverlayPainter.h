@@ -9,6 +9,7 @@
 
 #include "hud/OverlayPage.h"
 #include "hud/TextRenderer.h"
+#include "scene/ViewGeometry.h"
 
 class OverlayPainter {
 public:
@@ -24,7 +25,8 @@ public:
     // does (depth test on, back faces culled, blending as blendingOn, polygon
     // mode as wireframeOn, program 0, unit 0 active), with the texture bound
     // on unit 0 before the call bound again: the F4 toggle still reaches it.
-    void draw(const OverlayPage& page, const TextBlock& texts, TextRenderer& text, bool blendingOn, bool wireframeOn);
+    void draw(const OverlayPage& page, const TextBlock& texts, TextRenderer& text, viewGeometry::PictureSize picture,
+              bool blendingOn, bool wireframeOn);
 
 private:
     void fill(const PixelRect& box, const float (&rgba)[4]);

@@ -200,6 +200,12 @@ int getMouseButton(int button) {
     return window != nullptr && glfwGetMouseButton(window, button) == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE;
 }
 
+void getFramebufferSize(int* width, int* height) {
+    *width = 0;
+    *height = 0;
+    if (window != nullptr) glfwGetFramebufferSize(window, width, height);
+}
+
 double getTime() {
 #ifdef __EMSCRIPTEN__
     return webClock.read(glfwGetTime());

@@ -40,6 +40,10 @@ int getKey(int key);
 void setKeyCallback(KeyCallback callback);
 void getMousePos(int* x, int* y);
 int getMouseButton(int button);
+// The window's drawable size in framebuffer pixels (more than its size in
+// screen coordinates on a high-density screen); 0 x 0 while minimised or
+// before a window is open.
+void getFramebufferSize(int* width, int* height);
 // Seconds since init; the game reads it once a frame. On the web it
 // advances at most 0.1 s from one reading to the next (see Glfw2.cpp).
 double getTime();

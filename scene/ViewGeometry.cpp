@@ -1,5 +1,8 @@
 #include "scene/ViewGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "board/GridCell.h"
@@ -20,6 +23,16 @@ const glm::vec3 lightAt{-10.0f, 40.0f, -10.0f};
 
 glm::mat4 mainProjection() {
     return glm::perspective(glm::radians(fieldOfView), windowAspect, nearPlane, farPlane);
+}
+
+glm::mat4 mainProjection(PictureSize picture) {
+    const float aspect =
+        static_cast<float>(std::max(picture.width, 1)) / static_cast<float>(std::max(picture.height, 1));
+    if (aspect >= windowAspect) return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+    // The half-width of the 4:3 view at unit distance stays; the height
+    // follows from the narrower aspect.
+    const float halfWidth = std::tan(glm::radians(fieldOfView) / 2.0f) * windowAspect;
+    return glm::perspective(2.0f * std::atan(halfWidth / aspect), aspect, nearPlane, farPlane);
 }
 
 glm::mat4 startView() {
@@ -45,15 +58,15 @@ glm::mat4 viewSettledOn(GridCell anchor, GridCell cell) {
     return glm::translate(startView(), shift);
 }
 
-ScreenPoint project(const glm::mat4& view, glm::vec3 world) {
-    const glm::vec4 clip = mainProjection() * view * glm::vec4(world, 1.0f);
+ScreenPoint project(const glm::mat4& view, glm::vec3 world, PictureSize picture) {
+    const glm::vec4 clip = mainProjection(picture) * view * glm::vec4(world, 1.0f);
     ScreenPoint point;
     point.behind = clip.w <= 0.0f;
     if (point.behind) return point;
     const float ndcX = clip.x / clip.w;
     const float ndcY = clip.y / clip.w;
-    point.x = (ndcX + 1.0f) * 0.5f * static_cast<float>(windowWidth);
-    point.y = (1.0f - ndcY) * 0.5f * static_cast<float>(windowHeight);
+    point.x = (ndcX + 1.0f) * 0.5f * static_cast<float>(picture.width);
+    point.y = (1.0f - ndcY) * 0.5f * static_cast<float>(picture.height);
     return point;
 }
 

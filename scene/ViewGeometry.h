@@ -13,7 +13,22 @@ namespace viewGeometry {
 constexpr int windowWidth = 1024;
 constexpr int windowHeight = 768;
 
+// The size of the picture the main pass draws, in framebuffer pixels.
+struct PictureSize {
+    int width = windowWidth;
+    int height = windowHeight;
+
+    bool operator==(const PictureSize& other) const { return width == other.width && height == other.height; }
+    bool operator!=(const PictureSize& other) const { return !(*this == other); }
+};
+
+// The design's 4:3 projection: the picture of the design's window.
 glm::mat4 mainProjection();
+// A projection for any picture that shows at least what the 4:3 one shows:
+// a wider picture sees more at the sides with the same vertical field; a
+// narrower one keeps the 4:3 horizontal field and sees more above and
+// below. The design's picture gets exactly mainProjection().
+glm::mat4 mainProjection(PictureSize picture);
 // An eye at (0, 40, 40) looking down at 45 degrees at the world origin.
 glm::mat4 startView();
 glm::vec3 lightPosition();
@@ -33,7 +48,7 @@ struct ScreenPoint {
     float y = 0.0f;
     bool behind = false;
 };
-ScreenPoint project(const glm::mat4& view, glm::vec3 world);
+ScreenPoint project(const glm::mat4& view, glm::vec3 world, PictureSize picture = {});
 glm::vec3 eyeOf(const glm::mat4& view);
 
 }  // namespace viewGeometry

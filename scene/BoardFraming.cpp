@@ -2,18 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "board/TokenRules.h"
 #include "scene/ViewGeometry.h"
 
 namespace {
 
+using viewGeometry::PictureSize;
 using viewGeometry::ScreenPoint;
 
-bool insideMargin(const ScreenPoint& point) {
-    return !point.behind && point.x >= framingMargin && point.y >= framingMargin &&
-           point.x <= viewGeometry::windowWidth - framingMargin &&
-           point.y <= viewGeometry::windowHeight - framingMargin;
+bool insideMargin(const ScreenPoint& point, PictureSize picture) {
+    const float margin = viewGeometry::framingMarginOf(picture);
+    return !point.behind && point.x >= margin && point.y >= margin &&
+           point.x <= static_cast<float>(picture.width) - margin &&
+           point.y <= static_cast<float>(picture.height) - margin;
 }
 
 glm::vec3 cellCentre(int x, int z) {
@@ -57,7 +60,7 @@ bool hiddenBy(const Box& box, glm::vec3 eye, glm::vec3 point) {
 
 }  // namespace
 
-BoardFraming frameBoard(const BoardLayout& board, GridCell anchor) {
+BoardFraming frameBoard(const BoardLayout& board, GridCell anchor, PictureSize picture) {
     const glm::mat4 view = viewGeometry::viewSettledOn(anchor, board.start);
     const glm::vec3 eye = viewGeometry::eyeOf(view);
     const Box block = blockOn(board.start);
@@ -74,7 +77,7 @@ BoardFraming frameBoard(const BoardLayout& board, GridCell anchor) {
                 centre + glm::vec3(-halfWidth, 0.0f, -halfDepth), centre + glm::vec3(halfWidth, 0.0f, -halfDepth),
                 centre + glm::vec3(halfWidth, 0.0f, halfDepth), centre + glm::vec3(-halfWidth, 0.0f, halfDepth)};
             bool seen = std::all_of(corners.begin(), corners.end(), [&](glm::vec3 corner) {
-                return insideMargin(viewGeometry::project(view, corner));
+                return insideMargin(viewGeometry::project(view, corner, picture), picture);
             });
             // The block stands on the start tile itself.
             if (GridCell{x, z} != board.start && hiddenBy(block, eye, centre)) seen = false;
@@ -85,9 +88,14 @@ BoardFraming frameBoard(const BoardLayout& board, GridCell anchor) {
             }
             if (GridCell{x, z} == board.goal) {
                 const glm::vec3 flagTop = centre + glm::vec3(0.0f, goalFlagTop, 0.0f);
-                framing.goalInView = seen && insideMargin(viewGeometry::project(view, flagTop));
+                framing.goalInView = seen && insideMargin(viewGeometry::project(view, flagTop, picture), picture);
             }
         }
     }
     return framing;
+}
+
+PictureSize framingPicture(double aspectWidth, double aspectHeight) {
+    const double height = viewGeometry::windowHeight;
+    return {static_cast<int>(std::lround(height * aspectWidth / aspectHeight)), viewGeometry::windowHeight};
 }

@@ -12,6 +12,11 @@ namespace {
 
 constexpr float fieldOfView = 60.0f;
 constexpr float windowAspect = 4.0f / 3.0f;
+// The margin eats a picture's width as the picture narrows, and the field
+// that makes room for it grows without bound; it stops growing at this
+// aspect, narrower than any phone held upright (9:21 is 0.43), so that a
+// window dragged to a sliver still gets a sane projection.
+constexpr float narrowestFramedAspect = 1.0f / 3.0f;
 constexpr float lightFieldOfView = 90.0f;
 constexpr float nearPlane = 0.1f;
 constexpr float farPlane = 1000.0f;
@@ -19,7 +24,17 @@ constexpr float viewPitch = 45.0f;
 const glm::vec3 viewOffset{0.0f, -40.0f, -40.0f};
 const glm::vec3 lightAt{-10.0f, 40.0f, -10.0f};
 
+// The share of the picture's half-width that lies inside the framing margin,
+// for a picture of that aspect (the margin follows the height).
+float halfWidthInsideMargin(float aspect) {
+    return 1.0f - 2.0f * framingMargin / (static_cast<float>(windowHeight) * aspect);
+}
+
 }  // namespace
+
+float framingMarginOf(PictureSize picture) {
+    return framingMargin * static_cast<float>(picture.height) / static_cast<float>(windowHeight);
+}
 
 glm::mat4 mainProjection() {
     return glm::perspective(glm::radians(fieldOfView), windowAspect, nearPlane, farPlane);
@@ -29,9 +44,11 @@ glm::mat4 mainProjection(PictureSize picture) {
     const float aspect =
         static_cast<float>(std::max(picture.width, 1)) / static_cast<float>(std::max(picture.height, 1));
     if (aspect >= windowAspect) return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
-    // The half-width of the 4:3 view at unit distance stays; the height
-    // follows from the narrower aspect.
-    const float halfWidth = std::tan(glm::radians(fieldOfView) / 2.0f) * windowAspect;
+    // At unit distance, the half-width the 4:3 view keeps inside its margin
+    // lands on this picture's margin; the height follows from the aspect.
+    const float designHalfWidth = std::tan(glm::radians(fieldOfView) / 2.0f) * windowAspect;
+    const float halfWidth = designHalfWidth * halfWidthInsideMargin(windowAspect) /
+                            halfWidthInsideMargin(std::max(aspect, narrowestFramedAspect));
     return glm::perspective(2.0f * std::atan(halfWidth / aspect), aspect, nearPlane, farPlane);
 }
 

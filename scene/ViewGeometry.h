@@ -22,12 +22,20 @@ struct PictureSize {
     bool operator!=(const PictureSize& other) const { return !(*this == other); }
 };
 
+// The border, in pixels of a 768-line picture, that a board keeps clear of
+// at its start: it grows with the picture's height, so it is the same
+// fraction of the height at any size.
+constexpr float framingMargin = 16.0f;
+float framingMarginOf(PictureSize picture);
+
 // The design's 4:3 projection: the picture of the design's window.
 glm::mat4 mainProjection();
-// A projection for any picture that shows at least what the 4:3 one shows:
-// a wider picture sees more at the sides with the same vertical field; a
-// narrower one keeps the 4:3 horizontal field and sees more above and
-// below. The design's picture gets exactly mainProjection().
+// A projection for any picture that shows at least what the 4:3 one shows
+// inside its margin, inside its own margin: a wider picture sees more at
+// the sides with the same vertical field; a narrower one sees a little more
+// than the 4:3 horizontal field, just enough that the margin (wider there
+// against the picture's width) still leaves the 4:3 field clear, and more
+// above and below. The design's picture gets exactly mainProjection().
 glm::mat4 mainProjection(PictureSize picture);
 // An eye at (0, 40, 40) looking down at 45 degrees at the world origin.
 glm::mat4 startView();

@@ -86,6 +86,44 @@ expect "check view" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 i
   view at start: 8 of 8 tiles in view, goal in view
 level 1 'levels/behind.txt' (list line 2): 5 lines, 0 ignored, shortest solution 2 moves
   view at start: 4 of 5 tiles in view, goal in view; out of view or hidden by the block: (0,0)" -- "$tool" check view.data
+# Framed at another shape the line names it (4:3 is the design's window,
+# unnamed). wide.txt reaches 12 columns either side of its start, in view at
+# 16:9 alone; near.txt reaches 8 rows in front of its start, in view only in
+# the phone's taller picture. The camera begins on straight.txt's start.
+for x in $(seq 0 24); do
+    case $x in 12) type=4 ;; 24) type=5 ;; *) type=1 ;; esac
+    echo "$x 24 $type"
+done > levels/wide.txt
+for z in $(seq 10 18); do
+    case $z in 10) type=4 ;; 13) type=5 ;; *) type=1 ;; esac
+    echo "10 $z $type"
+done > levels/near.txt
+printf 'levels/straight.txt\nlevels/wide.txt\nlevels/near.txt\n' > shapes.data
+wide_out="19 of 25 tiles in view, goal OUT OF VIEW; out of view or hidden by the block: (0,24) (1,24) (2,24) (22,24) (23,24) (24,24)"
+near_out="7 of 9 tiles in view, goal in view; out of view or hidden by the block: (10,17) (10,18)"
+# shapes_check LABEL WIDE_VIEW NEAR_VIEW: the expected report of shapes.data.
+shapes_check() {
+    echo "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  view at start$1: 8 of 8 tiles in view, goal in view
+level 1 'levels/wide.txt' (list line 2): 25 lines, 0 ignored, shortest solution 8 moves
+  view at start$1: $2
+level 2 'levels/near.txt' (list line 3): 9 lines, 0 ignored, shortest solution 2 moves
+  view at start$1: $3"
+}
+expect "check at 4:3" 1 "$(shapes_check "" "$wide_out" "$near_out")" -- "$tool" check shapes.data
+expect "check at 4:3 given" 1 "$(shapes_check "" "$wide_out" "$near_out")" -- "$tool" check --aspect 4:3 shapes.data
+expect "check at 16:9" 1 "$(shapes_check " at 16:9" "25 of 25 tiles in view, goal in view" "$near_out")" \
+    -- "$tool" check --aspect 16:9 shapes.data
+expect "check at 9:19.5" 1 "$(shapes_check " at 9:19.5" "$wide_out" "9 of 9 tiles in view, goal in view")" \
+    -- "$tool" check --aspect 9:19.5 shapes.data
+for shape in 16x9 16: :9 0:9 -4:3 1e3:1 16:9:1 17:1; do
+    expect "check at malformed $shape" 2 "" -- "$tool" check --aspect "$shape" good.data
+    [ "$(wc -l < stderr)" -eq 1 ] && grep -q "'$shape' is not a picture shape" stderr ||
+        fail "check at malformed $shape: no single line naming it"
+done
+expect "check with --aspect and no shape" 2 "" -- "$tool" check --aspect good.data
+grep -q "usage:" stderr || fail "check with --aspect and no shape: no usage"
+
 # Each board solvable and in view: the check fails on the faults alone.
 expect "check faults" 1 "level 0 'levels/unknown.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
   'levels/unknown.txt' has squares of unknown type: -5 (line 6), 7 (line 2), 99 (line 3)
@@ -144,6 +182,9 @@ expect "unknown command" 2 "" -- "$tool" fly levels/straight.txt
 cd "$data" || exit 1
 "$tool" check levels/levels.data > "$work/pack" || fail "the shipped pack does not check"
 grep -q "UNSOLVABLE\|unreadable\|ignored:" "$work/pack" && fail "the shipped pack has faults"
+for shape in 16:9 21:9 16:10 1:1 9:19.5; do
+    "$tool" check --aspect "$shape" levels/levels.data > /dev/null || fail "the shipped pack does not check at $shape"
+done
 
 [ "$failures" -eq 0 ] && echo "levels_tool: all checks passed"
 [ "$failures" -eq 0 ]

@@ -70,22 +70,36 @@ TEST(LevelPack, EveryLevelIsSolvableAndEachIsHarderThanTheOneBefore) {
     EXPECT_GE(previous, hardestAtLeast);
 }
 
-// At each board's start the whole board and the goal's flag are on screen,
-// framed as the level tool frames them: the camera began on the first
-// board's start and keeps the block there on screen.
-TEST(LevelPack, EveryBoardIsWhollyInViewAtItsStart) {
+// The picture shapes a board must fit: the design's window, wide and
+// ultra-wide screens, a square window and a phone held upright.
+struct PictureShape {
+    const char* name;
+    double width;
+    double height;
+};
+constexpr PictureShape pictureShapes[] = {{"4:3", 4, 3},     {"16:9", 16, 9}, {"21:9", 21, 9},
+                                          {"16:10", 16, 10}, {"1:1", 1, 1},   {"9:19.5", 9, 19.5}};
+
+// At each board's start the whole board and the goal's flag are on screen
+// at every shape, framed as the level tool frames them: the camera began on
+// the first board's start and keeps the block there on screen.
+TEST(LevelPack, EveryBoardIsWhollyInViewAtItsStartAtEveryShape) {
     const std::vector<PackLevel> pack = readPack();
     ASSERT_FALSE(pack.empty());
     const GridCell anchor = pack.front().board.start;
-    for (const PackLevel& level : pack) {
-        const BoardFraming framing = frameBoard(level.board, anchor);
-        std::string outOfView;
-        for (const GridCell& cell : framing.tilesOutOfView) {
-            outOfView += " (" + std::to_string(cell.x) + "," + std::to_string(cell.z) + ")";
+    for (const PictureShape& shape : pictureShapes) {
+        const viewGeometry::PictureSize picture = framingPicture(shape.width, shape.height);
+        for (const PackLevel& level : pack) {
+            const BoardFraming framing = frameBoard(level.board, anchor, picture);
+            std::string outOfView;
+            for (const GridCell& cell : framing.tilesOutOfView) {
+                outOfView += " (" + std::to_string(cell.x) + "," + std::to_string(cell.z) + ")";
+            }
+            const std::string where = level.path + " at " + shape.name;
+            EXPECT_GT(framing.tiles, 0) << where;
+            EXPECT_EQ(framing.tilesInView, framing.tiles) << where << " out of view or hidden:" << outOfView;
+            EXPECT_TRUE(framing.goalInView) << where;
         }
-        EXPECT_GT(framing.tiles, 0) << level.path;
-        EXPECT_EQ(framing.tilesInView, framing.tiles) << level.path << " out of view or hidden:" << outOfView;
-        EXPECT_TRUE(framing.goalInView) << level.path;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "tools/levels/LevelTool.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -100,11 +103,39 @@ std::ostream& operator<<(std::ostream& out, const GridCell& cell) {
     return out << '(' << cell.x << ',' << cell.z << ')';
 }
 
+// A shape wider or taller than this many times its other side is no screen.
+constexpr double mostStretchedAspect = 16.0;
+
+// A positive decimal number written plainly: digits, at most one point.
+std::optional<double> plainNumber(const std::string& text) {
+    if (text.empty() || std::count(text.begin(), text.end(), '.') > 1) return std::nullopt;
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); });
+    if (!plain || text == ".") return std::nullopt;
+    // strtod, not stod: a number too large or too small for a double comes
+    // back as infinity or zero instead of throwing.
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value) || value <= 0.0) return std::nullopt;
+    return value;
+}
+
+// The picture to frame boards in for a shape written W:H.
+std::optional<viewGeometry::PictureSize> pictureOfAspect(const std::string& aspect) {
+    const std::size_t colon = aspect.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::optional<double> width = plainNumber(aspect.substr(0, colon));
+    const std::optional<double> height = plainNumber(aspect.substr(colon + 1));
+    if (!width || !height) return std::nullopt;
+    const double ratio = *width / *height;
+    if (ratio > mostStretchedAspect || ratio < 1.0 / mostStretchedAspect) return std::nullopt;
+    return framingPicture(*width, *height);
+}
+
 // One line on what the player sees at the board's start; false when part of
-// the board is out of view.
-bool reportFraming(const BoardFraming& framing, std::ostream& out) {
-    out << "  view at start: " << framing.tilesInView << " of " << framing.tiles << " tiles in view, goal "
-        << (framing.goalInView ? "in view" : "OUT OF VIEW");
+// the board is out of view. The design's window goes unnamed.
+bool reportFraming(const BoardFraming& framing, const std::string& shape, std::ostream& out) {
+    out << "  view at start" << (shape.empty() ? "" : " at " + shape) << ": " << framing.tilesInView << " of "
+        << framing.tiles << " tiles in view, goal " << (framing.goalInView ? "in view" : "OUT OF VIEW");
     if (!framing.tilesOutOfView.empty()) {
         out << "; out of view or hidden by the block:";
         for (const GridCell& cell : framing.tilesOutOfView) out << ' ' << cell;
@@ -127,7 +158,18 @@ int solveCommand(const std::string& levelPath, std::ostream& out, std::ostream& 
     return exitOk;
 }
 
-int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& err) {
+int checkCommand(const std::string& listPath, const std::string& aspect, std::ostream& out, std::ostream& err) {
+    viewGeometry::PictureSize picture;
+    if (!aspect.empty()) {
+        const std::optional<viewGeometry::PictureSize> shaped = pictureOfAspect(aspect);
+        if (!shaped) {
+            err << "tumbleford-levels: '" << aspect << "' is not a picture shape (use W:H, such as 16:9 or 9:19.5, "
+                << "no more stretched than 16:1)\n";
+            return exitBadInput;
+        }
+        picture = *shaped;
+    }
+    const std::string shape = picture == viewGeometry::PictureSize{} ? std::string() : aspect;
     const std::optional<ListFileContent> list = readListOrComplain(listPath, err);
     if (!list) return exitBadInput;
     bool allGood = true;
@@ -157,7 +199,7 @@ int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& e
             out << "  line " << ignored.lineNumber << " ignored: " << describeIgnoredLine(ignored) << '\n';
         }
         if (!reportFaults(level.path, content, board, out)) allGood = false;
-        if (!reportFraming(frameBoard(board, *anchor), out)) allGood = false;
+        if (!reportFraming(frameBoard(board, *anchor, picture), shape, out)) allGood = false;
     }
     return allGood ? exitOk : exitFailed;
 }

@@ -13,6 +13,8 @@ constexpr int exitFailed = 1;
 constexpr int exitBadInput = 2;
 
 int solveCommand(const std::string& levelPath, std::ostream& out, std::ostream& err);
-int checkCommand(const std::string& listPath, std::ostream& out, std::ostream& err);
+// aspect is the picture's shape as W:H (say 16:9 or 9:19.5); empty for the
+// design's 4:3 window.
+int checkCommand(const std::string& listPath, const std::string& aspect, std::ostream& out, std::ostream& err);
 int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& err);
 int replayCommand(const std::string& listPath, const std::string& moves, std::ostream& out, std::ostream& err);

@@ -10,7 +10,7 @@ namespace {
 
 const char* const usage =
     "usage: tumbleford-levels solve LEVELFILE\n"
-    "       tumbleford-levels check LISTFILE\n"
+    "       tumbleford-levels check [--aspect W:H] LISTFILE\n"
     "       tumbleford-levels map LEVELFILE\n"
     "       tumbleford-levels replay LISTFILE MOVES   (MOVES over L R U D, Z undo, X restart)\n";
 
@@ -19,7 +19,10 @@ const char* const usage =
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "solve" && argc == 3) return solveCommand(argv[2], std::cout, std::cerr);
-    if (command == "check" && argc == 3) return checkCommand(argv[2], std::cout, std::cerr);
+    if (command == "check" && argc == 3) return checkCommand(argv[2], "", std::cout, std::cerr);
+    if (command == "check" && argc == 5 && std::string(argv[2]) == "--aspect") {
+        return checkCommand(argv[4], argv[3], std::cout, std::cerr);
+    }
     if (command == "map" && argc == 3) return mapCommand(argv[2], std::cout, std::cerr);
     if (command == "replay" && argc == 4) return replayCommand(argv[2], argv[3], std::cout, std::cerr);
     std::cerr << usage;

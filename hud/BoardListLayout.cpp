@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "hud/TextScale.h"
+
 namespace {
 
-// Pixels.
+// Pixels of the design's 1024 x 768 picture, scaled as panelScale says.
 constexpr float windowMargin = 24.0f;
 constexpr float panelPadding = 24.0f;
 constexpr float columnGap = 16.0f;
@@ -33,20 +35,27 @@ std::vector<std::string> fieldsOf(const BoardMenuRow& row) {
 
 BoardListPage layoutBoardList(const BoardMenu& menu, const TextWidth& widthOf, float lineHeight, int windowWidth,
                               int windowHeight) {
+    const float scale = panelScale(windowWidth, windowHeight);
+    const float margin = windowMargin * scale;
+    const float padding = panelPadding * scale;
+    const float framePad = framePadding * scale;
     BoardListPage list;
     OverlayPage& page = list.page;
-    page.panel = {windowMargin, windowMargin, static_cast<float>(windowWidth) - windowMargin,
-                  static_cast<float>(windowHeight) - windowMargin};
-    const float left = page.panel.left + panelPadding;
-    const float right = page.panel.right - panelPadding;
-    float top = page.panel.top + panelPadding;
+    page.panel = {margin, margin, static_cast<float>(windowWidth) - margin, static_cast<float>(windowHeight) - margin};
+    const float left = page.panel.left + padding;
+    const float right = page.panel.right - padding;
+    float top = page.panel.top + padding;
     const auto addText = [&](const std::string& text, float x, float y, TextStyle style) {
         page.texts.push_back({text, {x, y, x + widthOf(text), y + lineHeight}, style});
     };
     addText(title, left, top, TextStyle::Heading);
     top += lineHeight;
-    addText(keysLine, left, top, TextStyle::Dim);
-    top += lineHeight * 1.5f;
+    // Broken into lines in a picture too narrow for it.
+    const std::vector<std::string> keysLines = wrapWords(keysLine, right - left, widthOf);
+    for (std::size_t line = 0; line < keysLines.size(); ++line) {
+        addText(keysLines[line], left, top + static_cast<float>(line) * lineHeight, TextStyle::Dim);
+    }
+    top += lineHeight * (static_cast<float>(keysLines.size()) + 0.5f);
 
     const std::vector<BoardMenuRow>& rows = menu.rows();
     if (rows.empty()) return list;
@@ -60,14 +69,16 @@ BoardListPage layoutBoardList(const BoardMenu& menu, const TextWidth& widthOf, f
             fieldWidths[field] = std::max(fieldWidths[field], widthOf(fields[field]));
         }
     }
-    float columnWidth = 2.0f * framePadding;
-    for (float width : fieldWidths) columnWidth += width + fieldGap;
+    const float gap = fieldGap * scale;
+    float columnWidth = 2.0f * framePad;
+    for (float width : fieldWidths) columnWidth += width + gap;
 
-    const float rowHeight = lineHeight + 2.0f * framePadding;
+    const float rowHeight = lineHeight + 2.0f * framePad;
     const std::size_t rowsPerColumn =
-        std::max<std::size_t>(1, static_cast<std::size_t>((page.panel.bottom - panelPadding - top) / rowHeight));
-    const std::size_t columns =
-        std::max<std::size_t>(1, static_cast<std::size_t>((right - left + columnGap) / (columnWidth + columnGap)));
+        std::max<std::size_t>(1, static_cast<std::size_t>((page.panel.bottom - padding - top) / rowHeight));
+    const float betweenColumns = columnGap * scale;
+    const std::size_t columns = std::max<std::size_t>(
+        1, static_cast<std::size_t>((right - left + betweenColumns) / (columnWidth + betweenColumns)));
     const std::size_t capacity = rowsPerColumn * columns;
     list.count = std::min(rows.size(), capacity);
     // The selection in the middle of the window of rows, as far as the ends allow.
@@ -75,16 +86,16 @@ BoardListPage layoutBoardList(const BoardMenu& menu, const TextWidth& widthOf, f
 
     for (std::size_t shown = 0; shown < list.count; ++shown) {
         const BoardMenuRow& row = rows[list.first + shown];
-        const float rowLeft = left + static_cast<float>(shown / rowsPerColumn) * (columnWidth + columnGap);
+        const float rowLeft = left + static_cast<float>(shown / rowsPerColumn) * (columnWidth + betweenColumns);
         const float rowTop = top + static_cast<float>(shown % rowsPerColumn) * rowHeight;
         const TextStyle style = row.choosable ? TextStyle::Normal : TextStyle::Dim;
         const std::vector<std::string> fields = fieldsOf(row);
-        float fieldLeft = rowLeft + framePadding;
+        float fieldLeft = rowLeft + framePad;
         for (std::size_t field = 0; field < fields.size(); ++field) {
             // Numbers right-aligned in their column, so that 9 and 10 line up.
             const float indent = field == 0 ? fieldWidths[0] - widthOf(fields[0]) : 0.0f;
-            if (!fields[field].empty()) addText(fields[field], fieldLeft + indent, rowTop + framePadding, style);
-            fieldLeft += fieldWidths[field] + fieldGap;
+            if (!fields[field].empty()) addText(fields[field], fieldLeft + indent, rowTop + framePad, style);
+            fieldLeft += fieldWidths[field] + gap;
         }
         if (row.board == menu.selected()) {
             page.frames.push_back({rowLeft, rowTop, rowLeft + columnWidth, rowTop + rowHeight});

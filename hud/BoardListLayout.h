@@ -5,7 +5,9 @@
 // listed, the page shows a window of rows that keeps the selection in view.
 // Each row: the board's number, "done", its best and par, and "*" where the
 // best is the par; a frame around the selected row; boards that cannot
-// be chosen are dim. Window pixels, origin top left, y down. No GL.
+// be chosen are dim. Spacing scales as TextScale's panelScale says; the line
+// on the keys is broken to fit a narrow picture. Window pixels, origin top
+// left, y down. No GL.
 
 #include <cstddef>
 

@@ -6,6 +6,7 @@ void BoardsOverlay::draw(const OverlayStack& overlays, OverlayPainter& painter, 
                          viewGeometry::PictureSize picture, bool blendingOn, bool wireframeOn) {
     const BoardMenu* menu = overlays.boardMenu();
     if (menu == nullptr) return;
+    text.fitPicture(picture.height);
     if (!laidOut || overlays.revision() != laidOutRevision || picture != laidOutPicture) {
         page = layoutBoardList(
             *menu, [&text](const std::string& line) { return text.textWidth(line); }, text.lineHeight(), picture.width,

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "hud/TextScale.h"
+
 namespace {
 
-// Pixels. The panel leaves the game showing at the window's edges, so the
-// help reads as over the game rather than instead of it.
+// Pixels of the design's 1024 x 768 picture, scaled as panelScale says. The
+// panel leaves the game showing at the window's edges, so the help reads as
+// over the game rather than instead of it.
 constexpr float windowMargin = 24.0f;
 constexpr float panelPadding = 24.0f;
 constexpr float columnGap = 16.0f;
@@ -15,6 +18,9 @@ constexpr float swatchSize = 40.0f;
 constexpr float legendGap = 10.0f;
 // The keys column takes its widest entry, up to this share of the keys part.
 constexpr float widestKeysShare = 0.35f;
+// Beside the legend the keys part keeps at least this many times the
+// legend's width; a narrower picture puts the legend below the keys.
+constexpr float keysBesideLegendShare = 1.5f;
 
 const char* const title = "Help: any key closes it";
 const char* const keysHeading = "Keys";
@@ -40,24 +46,35 @@ float addLines(const std::vector<std::string>& lines, float left, float top, flo
 
 HelpPage layoutHelp(const std::vector<HelpRow>& rows, const std::vector<LegendEntry>& legend, const TextWidth& widthOf,
                     float lineHeight, int windowWidth, int windowHeight) {
+    const float scale = panelScale(windowWidth, windowHeight);
+    const float margin = windowMargin * scale;
+    const float padding = panelPadding * scale;
+    const float gap = columnGap * scale;
     HelpPage help;
     OverlayPage& page = help.page;
-    page.panel = {windowMargin, windowMargin, static_cast<float>(windowWidth) - windowMargin,
-                  static_cast<float>(windowHeight) - windowMargin};
-    const float left = page.panel.left + panelPadding;
-    const float right = page.panel.right - panelPadding;
-    const float bottom = page.panel.bottom - panelPadding;
-    float top = page.panel.top + panelPadding;
+    page.panel = {margin, margin, static_cast<float>(windowWidth) - margin, static_cast<float>(windowHeight) - margin};
+    const float left = page.panel.left + padding;
+    const float right = page.panel.right - padding;
+    const float bottom = page.panel.bottom - padding;
+    float top = page.panel.top + padding;
     page.texts.push_back(line(title, left, top, lineHeight, widthOf, TextStyle::Heading));
     top += lineHeight * 1.5f;
 
-    const float legendLeft = right - legendWidth;
-    const float keysRight = legendLeft - 2.0f * columnGap;
+    // The legend's column and swatches go with its text, not the spacing.
+    const float textScale = pictureScale(windowHeight);
+    const float legendColumnWidth = legendWidth * textScale;
+    const bool legendBeside =
+        right - left - legendColumnWidth - 2.0f * gap >= keysBesideLegendShare * legendColumnWidth;
+    const float legendLeft = legendBeside ? right - legendColumnWidth : left;
+    const float keysRight = legendBeside ? legendLeft - 2.0f * gap : right;
     float keysWidth = 0.0f;
     for (const HelpRow& row : rows) keysWidth = std::max(keysWidth, widthOf(row.keys));
     keysWidth = std::min(keysWidth, (keysRight - left) * widestKeysShare);
-    const float actionLeft = left + keysWidth + columnGap;
+    const float actionLeft = left + keysWidth + gap;
 
+    // Broken into lines in a picture too narrow for it.
+    const std::vector<std::string> noteLines = wrapWords(moreKeysNote, right - left, widthOf);
+    const float noteHeight = static_cast<float>(noteLines.size()) * lineHeight;
     float keysTop = top;
     page.texts.push_back(line(keysHeading, left, keysTop, lineHeight, widthOf, TextStyle::Heading));
     keysTop += lineHeight;
@@ -67,28 +84,32 @@ HelpPage layoutHelp(const std::vector<HelpRow>& rows, const std::vector<LegendEn
         const float height = static_cast<float>(std::max(keyLines.size(), actionLines.size())) * lineHeight;
         // The last row shown leaves room for the note when any row is left out.
         const bool lastRow = help.rowsShown + 1 == rows.size();
-        if (keysTop + height + (lastRow ? 0.0f : lineHeight) > bottom) break;
+        if (keysTop + height + (lastRow ? 0.0f : noteHeight) > bottom) break;
         addLines(keyLines, left, keysTop, lineHeight, widthOf, TextStyle::Normal, page.texts);
         addLines(actionLines, actionLeft, keysTop, lineHeight, widthOf, TextStyle::Dim, page.texts);
-        keysTop += height + rowGap;
+        keysTop += height + rowGap * scale;
         ++help.rowsShown;
     }
     if (help.rowsShown < rows.size()) {
-        page.texts.push_back(line(moreKeysNote, left, keysTop, lineHeight, widthOf, TextStyle::Heading));
+        keysTop = addLines(noteLines, left, keysTop, lineHeight, widthOf, TextStyle::Heading, page.texts);
     }
 
-    float legendTop = top;
+    // Below the keys, the legend shows the entries that fit, from the first.
+    float legendTop = legendBeside ? top : keysTop + lineHeight * 0.5f;
+    if (!legendBeside && legendTop + lineHeight > bottom) return help;
     page.texts.push_back(line(legendHeading, legendLeft, legendTop, lineHeight, widthOf, TextStyle::Heading));
     legendTop += lineHeight;
-    const float wordsLeft = legendLeft + swatchSize + columnGap;
+    const float swatchSide = swatchSize * textScale;
+    const float wordsLeft = legendLeft + swatchSide + gap;
     for (const LegendEntry& entry : legend) {
-        const PixelRect swatch{legendLeft, legendTop, legendLeft + swatchSize, legendTop + swatchSize};
+        const PixelRect swatch{legendLeft, legendTop, legendLeft + swatchSide, legendTop + swatchSide};
+        const std::vector<std::string> words = wrapWords(entry.words, right - wordsLeft, widthOf);
+        const float wordsBottom = legendTop + static_cast<float>(words.size()) * lineHeight;
+        if (!legendBeside && std::max(swatch.bottom, wordsBottom) > bottom) break;
         page.swatches.push_back({entry.texturePath, swatch});
         page.frames.push_back(swatch);
-        const std::vector<std::string> words = wrapWords(entry.words, right - wordsLeft, widthOf);
-        const float wordsBottom =
-            addLines(words, wordsLeft, legendTop, lineHeight, widthOf, TextStyle::Normal, page.texts);
-        legendTop = std::max(swatch.bottom, wordsBottom) + legendGap;
+        addLines(words, wordsLeft, legendTop, lineHeight, widthOf, TextStyle::Normal, page.texts);
+        legendTop = std::max(swatch.bottom, wordsBottom) + legendGap * scale;
     }
     return help;
 }

@@ -3,7 +3,10 @@
 // the window, each row's keys and words wrapped in their own columns, and
 // the legend down its right, each texture swatch beside its words. Rows that
 // do not fit are left out for a last line that says where all the keys are.
-// Window pixels, origin top left, y down. No GL.
+// A picture too narrow for both side by side (narrower than about 4:3) gets
+// the legend below the keys, with as many of its entries as fit. Spacing
+// scales as TextScale's panelScale says. Window pixels, origin top left,
+// y down. No GL.
 
 #include <vector>
 

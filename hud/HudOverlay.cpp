@@ -24,6 +24,7 @@ void HudOverlay::load() {
 
 void HudOverlay::draw(const HudState& state, viewGeometry::PictureSize picture, bool blendingOn, bool wireframeOn) {
     if (!state.visible || !text.loaded()) return;
+    text.fitPicture(picture.height);
     if (!linesLaidOut || state.revision() != linesRevision || picture != linesPicture) {
         lines.clear();
         const std::vector<HudLine> placed = layoutHud(

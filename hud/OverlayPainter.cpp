@@ -1,8 +1,11 @@
 #include "hud/OverlayPainter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 
 #include "hud/ScreenSpaceState.h"
+#include "hud/TextScale.h"
 #include "resources/Console.h"
 #include "resources/QuietProgram.h"
 #include "resources/ResourceManager.h"
@@ -23,7 +26,9 @@ constexpr int verticesPerQuad = 6;
 constexpr float dimColor[4] = {0.0f, 0.0f, 0.0f, 0.45f};
 constexpr float panelColor[4] = {0.06f, 0.08f, 0.12f, 0.82f};
 constexpr float frameColor[4] = {1.0f, 0.86f, 0.35f, 1.0f};
-constexpr float frameWidth = 2.0f;  // pixels
+// Pixels of the design's picture, scaled as the panels' spacing is; whole
+// pixels in any picture, so that frames stay crisp.
+constexpr float frameWidth = 2.0f;
 
 glm::vec4 textColor(TextStyle style) {
     switch (style) {
@@ -73,6 +78,7 @@ void OverlayPainter::draw(const OverlayPage& page, const TextBlock& texts, TextR
 
     const int width = picture.width;
     const int height = picture.height;
+    framePixels = std::max(1.0f, std::round(frameWidth * panelScale(width, height)));
     // Panels stay solid when the game's F3 wireframe is on.
     beginScreenSpaceDraw(width, height);
     glUseProgram(program);
@@ -108,10 +114,11 @@ void OverlayPainter::fill(const PixelRect& box, const float (&rgba)[4]) {
 }
 
 void OverlayPainter::frame(const PixelRect& box, const float (&rgba)[4]) {
-    fill({box.left - frameWidth, box.top - frameWidth, box.right + frameWidth, box.top}, rgba);
-    fill({box.left - frameWidth, box.bottom, box.right + frameWidth, box.bottom + frameWidth}, rgba);
-    fill({box.left - frameWidth, box.top, box.left, box.bottom}, rgba);
-    fill({box.right, box.top, box.right + frameWidth, box.bottom}, rgba);
+    const float side = framePixels;
+    fill({box.left - side, box.top - side, box.right + side, box.top}, rgba);
+    fill({box.left - side, box.bottom, box.right + side, box.bottom + side}, rgba);
+    fill({box.left - side, box.top, box.left, box.bottom}, rgba);
+    fill({box.right, box.top, box.right + side, box.bottom}, rgba);
 }
 
 void OverlayPainter::image(const PixelRect& box, GLuint texture) {

@@ -34,6 +34,8 @@ private:
     void image(const PixelRect& box, GLuint texture);
     void quad(const PixelRect& box);
 
+    // The frames' width in the picture being drawn.
+    float framePixels = 0.0f;
     GLuint program = 0;
     GLuint vertexBuffer = 0;
     GLint windowSizeLocation = -1;

@@ -1,17 +1,19 @@
 #include "hud/TextRenderer.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "hud/FloatText.h"
 #include "hud/ScreenSpaceState.h"
+#include "hud/TextScale.h"
 #include "resources/Console.h"
 #include "resources/QuietProgram.h"
 #include "resources/TgaImage.h"
 
 namespace {
 
-constexpr const char* metricsPath = "fonts/hud.txt";
-constexpr const char* atlasPath = "fonts/hud.tga";
 constexpr const char* vertexShaderPath = "shader/hud_text.vert";
 constexpr const char* fragmentShaderPath = "shader/hud_text.frag";
 
@@ -105,26 +107,47 @@ bool TextRenderer::fail(const std::string& reason) {
     return false;
 }
 
+std::optional<TextRenderer::SizeFiles> TextRenderer::readSize(int size, std::string* reason) {
+    const std::string metricsPath = hudFontMetricsPath(size);
+    const std::string atlasPath = hudFontAtlasPath(size);
+    std::optional<FontAtlas> metrics = readFontMetrics(metricsPath, reason);
+    if (!metrics) {
+        *reason = metricsPath + ": " + *reason;
+        return std::nullopt;
+    }
+    if (metrics->pixelHeight != static_cast<float>(size)) {
+        *reason = metricsPath + " describes a " + shortestFloatText(metrics->pixelHeight) + "-pixel font, not " +
+                  std::to_string(size);
+        return std::nullopt;
+    }
+    TgaImage image = readTgaFile(atlasPath, reason);
+    if (image.empty()) {
+        *reason = atlasPath + ": " + *reason;
+        return std::nullopt;
+    }
+    if (image.width != metrics->atlasWidth || image.height != metrics->atlasHeight) {
+        *reason = atlasPath + " is " + std::to_string(image.width) + "x" + std::to_string(image.height) + ", " +
+                  metricsPath + " describes " + std::to_string(metrics->atlasWidth) + "x" +
+                  std::to_string(metrics->atlasHeight);
+        return std::nullopt;
+    }
+    return SizeFiles{*metrics, std::move(image)};
+}
+
 bool TextRenderer::load() {
     ready = false;
-    font = FontAtlas{};
+    for (const SizedFont& sized : fonts) glDeleteTextures(1, &sized.atlasTexture);
+    fonts.clear();
+    unreadableSizes.clear();
+    current = 0;
     glDeleteProgram(program);
-    glDeleteTextures(1, &atlasTexture);
     glDeleteBuffers(1, &vertexBuffer);
     vertexBuffer = 0;
     program = 0;
-    atlasTexture = 0;
 
     std::string reason;
-    std::optional<FontAtlas> metrics = readFontMetrics(metricsPath, &reason);
-    if (!metrics) return fail(std::string(metricsPath) + ": " + reason);
-    const TgaImage image = readTgaFile(atlasPath, &reason);
-    if (image.empty()) return fail(std::string(atlasPath) + ": " + reason);
-    if (image.width != metrics->atlasWidth || image.height != metrics->atlasHeight) {
-        return fail(std::string(atlasPath) + " is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                    ", " + metricsPath + " describes " + std::to_string(metrics->atlasWidth) + "x" +
-                    std::to_string(metrics->atlasHeight));
-    }
+    const std::optional<SizeFiles> design = readSize(designFontPixelHeight, &reason);
+    if (!design) return fail(reason);
     program = buildProgram(&reason);
     if (program == 0) return fail(reason);
 
@@ -132,10 +155,31 @@ bool TextRenderer::load() {
     atlasLocation = glGetUniformLocation(program, "atlas");
     glGenBuffers(1, &vertexBuffer);
     uploadedRevision = 0;
-    atlasTexture = uploadAtlas(image);
-    font = *metrics;
+    fonts.push_back({designFontPixelHeight, design->metrics, uploadAtlas(design->atlas)});
     ready = true;
     return true;
+}
+
+void TextRenderer::fitPicture(int pictureHeight) {
+    if (!ready) return;
+    const int size = hudFontPixelHeightFor(pictureHeight);
+    for (std::size_t index = 0; index < fonts.size(); ++index) {
+        if (fonts[index].size == size) {
+            current = index;
+            return;
+        }
+    }
+    current = 0;
+    if (std::find(unreadableSizes.begin(), unreadableSizes.end(), size) != unreadableSizes.end()) return;
+    std::string reason;
+    const std::optional<SizeFiles> files = readSize(size, &reason);
+    if (!files) {
+        printMessage("HUD text stays at " + std::to_string(designFontPixelHeight) + " pixels: " + reason);
+        unreadableSizes.push_back(size);
+        return;
+    }
+    fonts.push_back({size, files->metrics, uploadAtlas(files->atlas)});
+    current = fonts.size() - 1;
 }
 
 void TextRenderer::begin(int windowWidth, int windowHeight) {
@@ -146,12 +190,12 @@ void TextRenderer::begin(int windowWidth, int windowHeight) {
     glUniform2f(windowSizeLocation, static_cast<float>(windowWidth), static_cast<float>(windowHeight));
     glUniform1i(atlasLocation, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glBindTexture(GL_TEXTURE_2D, fonts[current].atlasTexture);
 }
 
 void TextRenderer::layOut(const std::string& text, float left, float top, glm::vec4 color, TextBlock& block) const {
     if (!ready) return;
-    const std::vector<TextQuad> quads = layoutText(font, text, left, top);
+    const std::vector<TextQuad> quads = layoutText(font(), text, left, top);
     if (quads.empty()) return;
     // The line's outlines before its glyphs, so no glyph's rim covers its
     // neighbour.
@@ -192,11 +236,15 @@ void TextRenderer::end(bool blendingOn, bool wireframeOn) {
 }
 
 float TextRenderer::textWidth(const std::string& text) const {
-    return ::textWidth(font, text);
+    return ready ? ::textWidth(font(), text) : 0.0f;
 }
 
 float TextRenderer::lineHeight() const {
-    return font.lineHeight;
+    return ready ? font().lineHeight : 0.0f;
+}
+
+float TextRenderer::pixelHeight() const {
+    return ready ? font().pixelHeight : 0.0f;
 }
 
 bool TextRenderer::loaded() const {

@@ -1,9 +1,9 @@
 #pragma once
 // Draws lines of HUD text over the finished frame with the baked font
-// (fonts/hud.txt and fonts/hud.tga, see FontAtlas.h): window pixels, origin
-// top-left, y down. Each glyph is drawn twice from the same quads, grown by
-// one pixel: first a dark outline (the glyph's coverage spread by one texel),
-// then the glyph in the colour given, so text reads on sky and grass alike.
+// (fonts/hud.txt and fonts/hud.tga, see FontAtlas.h, and their siblings for
+// the other sizes, see TextScale.h): window pixels, origin top-left, y down. Each glyph is drawn twice from the same
+// quads, grown by one pixel: first a dark outline (the glyph's coverage spread by one texel), then the glyph in the
+// colour given, so text reads on sky and grass alike.
 //
 // It owns one program, one texture and one buffer, which live as long as
 // the context, as the ResourceManager's do: the destructor makes no GL
@@ -13,10 +13,12 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hud/FontAtlas.h"
+#include "resources/TgaImage.h"
 
 // Lines laid out for drawing: every line's outline quads and then its
 // glyph quads, each vertex with its colour, in one block drawn in one go.
@@ -40,6 +42,12 @@ public:
     // draw then do nothing. Prints nothing when all is well. A second call
     // starts afresh, deleting what the first one made.
     bool load();
+    // Picks the size of the font for a picture of this height, reading that
+    // size's files the first time it is wanted: layOut, textWidth,
+    // lineHeight and begin then use it. A size that cannot be read costs one
+    // console line, the first time, and the design's size stands in for it.
+    // Does nothing when not loaded.
+    void fitPicture(int pictureHeight);
 
     // Call once per frame before drawing text, after the 3D passes: sets
     // every GL state it needs (the viewport, no depth test, blending with
@@ -62,14 +70,33 @@ public:
 
     float textWidth(const std::string& text) const;
     float lineHeight() const;
+    // The baked size in use, as its metrics file gives it.
+    float pixelHeight() const;
     bool loaded() const;
 
 private:
-    bool fail(const std::string& reason);
+    struct SizedFont {
+        int size = 0;
+        FontAtlas metrics;
+        GLuint atlasTexture = 0;
+    };
 
-    FontAtlas font;
+    struct SizeFiles {
+        FontAtlas metrics;
+        TgaImage atlas;
+    };
+
+    bool fail(const std::string& reason);
+    // The size's files, checked against each other, or nullopt with *reason
+    // set. No GL.
+    static std::optional<SizeFiles> readSize(int size, std::string* reason);
+    const FontAtlas& font() const { return fonts[current].metrics; }
+
+    // The design's size first, then the others as pictures asked for them.
+    std::vector<SizedFont> fonts;
+    std::vector<int> unreadableSizes;
+    std::size_t current = 0;
     GLuint program = 0;
-    GLuint atlasTexture = 0;
     // The last block drawn, kept for the frames that draw it again.
     GLuint vertexBuffer = 0;
     std::uint64_t uploadedRevision = 0;

@@ -18,6 +18,7 @@
 #include "resources/GlContext.h"
 #include "resources/TgaImage.h"
 #include "scene/SceneModels.h"
+#include "scene/ViewGeometry.h"
 #include "tests/gl/GlTestApplication.h"
 
 namespace {
@@ -162,6 +163,23 @@ TEST_F(OverlayDrawTest, HelpShowsEachLegendSwatchInItsTexturesColours) {
     EXPECT_FALSE(session->overlayOpen());
     application->drawFrame();
     EXPECT_EQ(pixelsChanged(board, readWindow()), 0) << "closed, the board is as it was";
+}
+
+// In a small window and on a large screen the help's text is the size
+// baked for that picture, and every row of keys still fits.
+TEST_F(OverlayDrawTest, HelpShowsEveryRowAtOtherSizes) {
+    TextRenderer& text = application->hudOverlay.text;
+    for (const viewGeometry::PictureSize picture :
+         {viewGeometry::PictureSize{800, 600}, viewGeometry::PictureSize{2560, 1440}}) {
+        text.fitPicture(picture.height);
+        EXPECT_NE(text.pixelHeight(), 22.0f) << picture.height << " lines";
+        const HelpPage page =
+            layoutHelp(helpRows(), tileLegend(), widthOf, text.lineHeight(), picture.width, picture.height);
+        EXPECT_EQ(page.rowsShown, helpRows().size()) << picture.width << "x" << picture.height;
+        EXPECT_EQ(page.page.swatches.size(), tileLegend().size()) << picture.width << "x" << picture.height;
+    }
+    text.fitPicture(height);
+    EXPECT_EQ(text.pixelHeight(), 22.0f);
 }
 
 TEST_F(OverlayDrawTest, BoardListFramesTheSelectedBoardAndLeavesTheStateForEitherBlending) {

@@ -338,4 +338,37 @@ TEST_F(TextRendererTest, EachMissingPieceIsOneConsoleLineAndNoText) {
     }
 }
 
+// A picture that wants a size the data folder lacks or holds broken gets
+// the design's size, after one console line the first time it is wanted;
+// the sizes that are there are still used.
+TEST_F(TextRendererTest, ASizeThatCannotBeReadLeavesTheDesignsSizeAfterOneLine) {
+    const TempDir folder;
+    copyShaders(folder);
+    copyFonts(folder);
+    for (const std::string file : {"fonts/hud-40.txt", "fonts/hud-40.tga"}) folder.write(file, dataFile(file));
+    folder.write("fonts/hud-17.txt", dataFile("fonts/hud-40.txt"));
+    TextRenderer renderer;
+    WorkingDirectory inFolder(folder.path());
+    ASSERT_TRUE(renderer.load());
+
+    struct Case {
+        int pictureHeight;
+        float pixelHeight;
+        const char* message;  // the start of the one line printed, or empty
+    };
+    const Case cases[] = {
+        {1440, 40.0f, ""},
+        {2160, 22.0f, "HUD text stays at 22 pixels: fonts/hud-62.txt: cannot open file\n"},
+        {2160, 22.0f, ""},
+        {600, 22.0f, "HUD text stays at 22 pixels: fonts/hud-17.txt describes a 40-pixel font, not 17\n"},
+        {768, 22.0f, ""},
+        {1440, 40.0f, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string output = capture([&] { renderer.fitPicture(c.pictureHeight); });
+        EXPECT_EQ(output, c.message) << c.pictureHeight << " lines";
+        EXPECT_EQ(renderer.pixelHeight(), c.pixelHeight) << c.pictureHeight << " lines";
+    }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "audio/SoundCues.h"
 #include "audio/WavFile.h"
 #include "hud/FontAtlas.h"
+#include "hud/TextScale.h"
 #include "md2/Md2File.h"
 #include "md2/Md2Pose.h"
 #include "resources/TgaImage.h"
@@ -92,8 +93,16 @@ constexpr int loudestUnclipped = 32000;
 // A cue's first and last samples, within 1% of full scale.
 constexpr int silenceLevel = 328;
 
-// The HUD font, baked from the system's DejaVu Sans Bold, and its licence.
-const char* const fontFiles[] = {"fonts/hud.tga", "fonts/hud.txt", "fonts/LICENSE"};
+// The HUD font, baked from the system's DejaVu Sans Bold at each size, and
+// its licence.
+std::vector<std::string> fontFiles() {
+    std::vector<std::string> files = {"fonts/LICENSE"};
+    for (const int size : hudFontPixelHeights) {
+        files.push_back(hudFontAtlasPath(size));
+        files.push_back(hudFontMetricsPath(size));
+    }
+    return files;
+}
 const char* const fontLicenseSource = "/usr/share/doc/fonts-dejavu-core/copyright";
 // Blank texels every glyph keeps around its box: the text renderer's
 // outline pass samples up to two texels beyond it.
@@ -262,7 +271,7 @@ TEST_F(GeneratedAssets, WritesEveryFileTheGameLoadsAndNothingElse) {
     std::vector<std::string> expected;
     for (const ModelCase& model : modelCases) expected.push_back(model.path);
     for (const TextureCase& texture : textureCases) expected.push_back(texture.path);
-    for (const char* font : fontFiles) expected.push_back(font);
+    for (const std::string& font : fontFiles()) expected.push_back(font);
     for (const SoundFile& sound : soundFiles) expected.push_back(sound.path);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(filesUnder(output->path()), expected);
@@ -325,12 +334,14 @@ TEST_F(GeneratedAssets, TexturesDecodeToTheirSizes) {
     }
 }
 
-TEST_F(GeneratedAssets, HudFontAtlasHoldsEachGlyphInItsBoxWithBlankMargins) {
+// One size's atlas against its metrics.
+void expectGlyphsInTheirBoxesWithBlankMargins(const std::string& metricsPath, const std::string& atlasPath, int size) {
     std::string error;
-    const std::optional<FontAtlas> font = readFontMetrics(path("fonts/hud.txt"), &error);
+    const std::optional<FontAtlas> font = readFontMetrics(metricsPath, &error);
     ASSERT_TRUE(font.has_value()) << error;
+    EXPECT_EQ(font->pixelHeight, static_cast<float>(size));
     // Rows top row first, as the atlas picture and the metrics count them.
-    const TgaImage bottomUp = readTgaFile(path("fonts/hud.tga"), &error);
+    const TgaImage bottomUp = readTgaFile(atlasPath, &error);
     ASSERT_FALSE(bottomUp.empty()) << error;
     ASSERT_EQ(bottomUp.width, font->atlasWidth);
     ASSERT_EQ(bottomUp.height, font->atlasHeight);
@@ -379,6 +390,20 @@ TEST_F(GeneratedAssets, HudFontAtlasHoldsEachGlyphInItsBoxWithBlankMargins) {
     }
     EXPECT_EQ(inkOutsideBoxes, 0);
     EXPECT_EQ(notWhite, 0) << "white glyphs, coverage in alpha";
+}
+
+TEST_F(GeneratedAssets, HudFontAtlasHoldsEachGlyphInItsBoxWithBlankMarginsAtEverySize) {
+    float lastLineHeight = 0.0f;
+    for (const int size : hudFontPixelHeights) {
+        SCOPED_TRACE(testing::Message() << size << " pixels");
+        expectGlyphsInTheirBoxesWithBlankMargins(path(hudFontMetricsPath(size)), path(hudFontAtlasPath(size)), size);
+        std::string error;
+        const std::optional<FontAtlas> font = readFontMetrics(path(hudFontMetricsPath(size)), &error);
+        ASSERT_TRUE(font.has_value()) << error;
+        // The lines grow with the size, as the pictures do that ask for it.
+        EXPECT_GT(font->lineHeight, lastLineHeight);
+        lastLineHeight = font->lineHeight;
+    }
 }
 
 TEST_F(GeneratedAssets, HudFontLicenseIsThePackagesCopyrightFile) {

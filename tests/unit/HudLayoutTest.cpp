@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "board/TokenRules.h"
 #include "hud/FontAtlas.h"
 #include "hud/HudLayout.h"
+#include "hud/TextScale.h"
 #include "scene/BoardFraming.h"
 #include "scene/ViewGeometry.h"
 
@@ -65,37 +67,36 @@ std::vector<HudState> fullestDisplays() {
 }
 
 // Window pixels a world box covers, from its eight corners.
-Rect screenBox(const glm::mat4& view, glm::vec3 low, glm::vec3 high) {
+Rect screenBox(const glm::mat4& view, glm::vec3 low, glm::vec3 high, viewGeometry::PictureSize picture) {
     Rect box{1e9f, 1e9f, -1e9f, -1e9f};
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
                               (corner & 4) ? high.z : low.z);
-        const viewGeometry::ScreenPoint seen = viewGeometry::project(view, point);
+        const viewGeometry::ScreenPoint seen = viewGeometry::project(view, point, picture);
         box = {std::min(box.left, seen.x), std::min(box.top, seen.y), std::max(box.right, seen.x),
                std::max(box.bottom, seen.y)};
     }
     return box;
 }
 
-// The display never covers the block on any board, nor a tile or the goal
-// flag of a shipped board at its start, nor one of its own lines, with the
-// font the game ships.
-TEST(HudLayout, NeverCoversTheBlockOrAShippedBoard) {
-    const std::string metricsPath = std::string(TUMBLEFORD_DATA_DIR) + "/fonts/hud.txt";
-    if (!std::ifstream(metricsPath)) GTEST_SKIP() << metricsPath << " is not generated";
+// The font the game draws at in a picture of this height, as the data
+// folder holds it; nullopt when it is not generated.
+std::optional<FontAtlas> shippedFont(int pictureHeight) {
     std::string error;
-    const std::optional<FontAtlas> font = readFontMetrics(metricsPath, &error);
-    ASSERT_TRUE(font.has_value()) << error;
+    const std::string path =
+        std::string(TUMBLEFORD_DATA_DIR) + "/" + hudFontMetricsPath(hudFontPixelHeightFor(pictureHeight));
+    if (!std::ifstream(path)) return std::nullopt;
+    std::optional<FontAtlas> font = readFontMetrics(path, &error);
+    EXPECT_TRUE(font.has_value()) << path << ": " << error;
+    return font;
+}
 
-    const std::vector<HudState> displays = fullestDisplays();
-    ASSERT_EQ(displays[0].messageLines().size(), 4u);
-    ASSERT_EQ(displays[1].cardLines(), (std::vector<std::string>{"Last board complete: 15 of 16 boards done",
-                                                                 "Moves 999   Par 999   Best 999", "New best   Par!"}));
-    ASSERT_EQ(displays[1].messageLines().size(), 2u);
-
+// Every shipped board at its start, with the block on it: tiles (the goal's
+// up to its flag's top) and the block as the picture shows them.
+std::vector<Rect> shippedBoardsSeen(viewGeometry::PictureSize picture) {
     const std::string levels = std::string(TUMBLEFORD_SOURCE_DIR) + "/data/levels/";
     const ListFileContent list = readListFile(levels + "levels.data");
-    ASSERT_FALSE(list.levels.empty());
+    EXPECT_FALSE(list.levels.empty());
     const float width = cellPitch;
     const float depth = cellPitch;
     std::vector<Rect> covered;
@@ -110,35 +111,99 @@ TEST(HudLayout, NeverCoversTheBlockOrAShippedBoard) {
                 const glm::vec3 centre(width * x, 0.0f, depth * z);
                 const float height = GridCell{x, z} == board.goal ? goalFlagTop : 0.0f;
                 covered.push_back(screenBox(view, centre - glm::vec3(width / 2, 0, depth / 2),
-                                            centre + glm::vec3(width / 2, height, depth / 2)));
+                                            centre + glm::vec3(width / 2, height, depth / 2), picture));
             }
         }
         const glm::vec3 foot(width * board.start.x, 0.0f, depth * board.start.z);
         covered.push_back(screenBox(view, foot - glm::vec3(width / 2, 0, depth / 2),
-                                    foot + glm::vec3(width / 2, 2 * BlockGeometry::cubeHeight, depth / 2)));
+                                    foot + glm::vec3(width / 2, 2 * BlockGeometry::cubeHeight, depth / 2), picture));
     }
+    return covered;
+}
 
-    for (const HudState& hud : displays) {
-        const std::vector<HudLine> lines = layoutHud(
-            hud, [&](const std::string& text) { return textWidth(*font, text); }, font->lineHeight,
-            viewGeometry::windowWidth, viewGeometry::windowHeight);
-        const auto boxOf = [&](const HudLine& line) {
-            return Rect{line.left, line.top, line.left + line.width, line.top + font->lineHeight};
-        };
-        for (const HudLine& line : lines) {
-            const Rect text = boxOf(line);
-            EXPECT_GE(text.left, 0.0f) << line.text;
-            EXPECT_LE(text.right, static_cast<float>(viewGeometry::windowWidth)) << line.text;
-            for (const HudLine& other : lines) {
-                if (&other == &line) continue;
-                EXPECT_FALSE(text.overlaps(boxOf(other))) << line.text << " covers " << other.text;
-            }
-            for (const Rect& box : covered) {
-                EXPECT_FALSE(text.overlaps(box))
-                    << line.text << " covers a tile or the block at (" << box.left << ", " << box.top << ")";
+TEST(TextScale, TheNearestBakedSizeKeepsTheDesignsShareOfThePictureWithinTenPercent) {
+    EXPECT_EQ(hudFontPixelHeightFor(viewGeometry::windowHeight), designFontPixelHeight);
+    EXPECT_EQ(pictureScale(viewGeometry::windowHeight), 1.0f);
+    for (int lines = 480; lines <= 2160; ++lines) {
+        const float wanted = static_cast<float>(designFontPixelHeight) * static_cast<float>(lines) / 768.0f;
+        const float ratio = static_cast<float>(hudFontPixelHeightFor(lines)) / wanted;
+        ASSERT_NEAR(ratio, 1.0f, 0.1f) << lines << " lines";
+    }
+}
+
+// The display never covers the block on any board, nor a tile or the goal
+// flag of a shipped board at its start, nor one of its own lines, nor leaves
+// the picture, with the font the game ships for the picture's height: at
+// every shape the game is shown in, from a small window to a 4K screen.
+TEST(HudLayout, NeverCoversTheBlockOrAShippedBoardAtAnyShape) {
+    const std::vector<HudState> displays = fullestDisplays();
+    ASSERT_EQ(displays[0].messageLines().size(), 4u);
+    ASSERT_EQ(displays[1].cardLines(), (std::vector<std::string>{"Last board complete: 15 of 16 boards done",
+                                                                 "Moves 999   Par 999   Best 999", "New best   Par!"}));
+    ASSERT_EQ(displays[1].messageLines().size(), 2u);
+
+    struct Shape {
+        const char* name;
+        float widthPerHeight;
+    };
+    const Shape shapes[] = {{"4:3", 4.0f / 3.0f},     {"16:9", 16.0f / 9.0f}, {"21:9", 21.0f / 9.0f},
+                            {"16:10", 16.0f / 10.0f}, {"1:1", 1.0f},          {"9:19.5", 9.0f / 19.5f}};
+    for (const Shape& shape : shapes) {
+        for (const int lines : {480, 600, 768, 1080, 1440, 2160}) {
+            const viewGeometry::PictureSize picture{
+                static_cast<int>(std::lround(shape.widthPerHeight * static_cast<float>(lines))), lines};
+            const std::string where =
+                std::string(shape.name) + " " + std::to_string(picture.width) + "x" + std::to_string(picture.height);
+            const std::optional<FontAtlas> font = shippedFont(lines);
+            if (!font) GTEST_SKIP() << "the data folder's fonts are not generated";
+            const std::vector<Rect> covered = shippedBoardsSeen(picture);
+            for (const HudState& hud : displays) {
+                const std::vector<HudLine> placed = layoutHud(
+                    hud, [&](const std::string& text) { return textWidth(*font, text); }, font->lineHeight,
+                    picture.width, picture.height);
+                const auto boxOf = [&](const HudLine& line) {
+                    return Rect{line.left, line.top, line.left + line.width, line.top + font->lineHeight};
+                };
+                for (const HudLine& line : placed) {
+                    const Rect text = boxOf(line);
+                    EXPECT_GE(text.left, 0.0f) << where << ": " << line.text;
+                    EXPECT_LE(text.right, static_cast<float>(picture.width)) << where << ": " << line.text;
+                    EXPECT_GE(text.top, 0.0f) << where << ": " << line.text;
+                    EXPECT_LE(text.bottom, static_cast<float>(picture.height)) << where << ": " << line.text;
+                    for (const HudLine& other : placed) {
+                        if (&other == &line) continue;
+                        EXPECT_FALSE(text.overlaps(boxOf(other)))
+                            << where << ": " << line.text << " covers " << other.text;
+                    }
+                    for (const Rect& box : covered) {
+                        EXPECT_FALSE(text.overlaps(box))
+                            << where << ": " << line.text << " covers a tile or the block at (" << box.left << ", "
+                            << box.top << ")";
+                    }
+                }
             }
         }
     }
+}
+
+// A line too long for a narrow picture is broken, not cut: every word of
+// the card still shows, in order, its fields kept whole where they fit.
+TEST(HudLayout, LinesTooWideForANarrowPictureAreBrokenWithEveryWordKept) {
+    const HudState card = fullestDisplays()[1];
+    // Ten pixels a character, in a 9:19.5 picture 240 wide.
+    const auto tenPixelsEach = [](const std::string& text) { return 10.0f * static_cast<float>(text.size()); };
+    const int width = 240;
+    const int height = 520;
+    std::vector<std::string> cardLines;
+    for (const HudLine& line : layoutHud(card, tenPixelsEach, 20.0f, width, height)) {
+        EXPECT_LE(line.left + line.width, static_cast<float>(width)) << line.text;
+        EXPECT_GE(line.left, 0.0f) << line.text;
+        if (line.kind == HudLineKind::CardTitle || line.kind == HudLineKind::CardDetail) {
+            cardLines.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(cardLines, (std::vector<std::string>{"Last board complete:", "15 of 16 boards done",
+                                                   "Moves 999   Par 999", "Best 999", "New best   Par!"}));
 }
 
 }  // namespace

@@ -2,15 +2,21 @@
 // panel, nothing drawn over anything else, the legend's words beside their
 // swatches, and the board list legible for packs of 16 to 50 boards and
 // scrolled around the selection beyond that. Text is measured at a fixed
-// 10 pixels a character, wider than the display font's average.
+// 10 pixels a character, wider than the display font's average, and with
+// the shipped font at every shape of picture.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hud/BoardListLayout.h"
+#include "hud/FontAtlas.h"
 #include "hud/HelpLayout.h"
+#include "hud/TextScale.h"
 #include "progress/BoardsReached.h"
 
 namespace {
@@ -26,8 +32,8 @@ float tenPixelsEach(const std::string& text) {
 const PixelRect window{0.0f, 0.0f, static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
 
 // What a page must hold to: names the first fault found, empty when none.
-std::string pageFault(const OverlayPage& page) {
-    if (!window.contains(page.panel)) return "the panel leaves the window";
+std::string pageFault(const OverlayPage& page, const PixelRect& picture = window) {
+    if (!picture.contains(page.panel)) return "the panel leaves the window";
     std::vector<PixelRect> drawn;
     for (const PageText& text : page.texts) {
         if (!page.panel.contains(text.box)) return "\"" + text.text + "\" leaves the panel";
@@ -141,6 +147,50 @@ TEST(BoardListLayout, ALongerPackShowsAWindowOfRowsAroundTheSelection) {
         EXPECT_LE(list.first, current);
         EXPECT_LT(current, list.first + list.count);
         EXPECT_TRUE(hasText(list.page, std::to_string(current + 1))) << current;
+    }
+}
+
+// Every overlay's page fits the picture, nothing over anything else, with
+// the font the game ships for the picture's height, at every shape the
+// game is shown in from 480 lines up. Where the help's rows cannot all fit
+// (a phone held upright), the note on where the keys are shows instead.
+TEST(OverlayLayout, PagesFitEveryShapeWithTheShippedFont) {
+    struct Shape {
+        const char* name;
+        float widthPerHeight;
+    };
+    const Shape shapes[] = {{"4:3", 4.0f / 3.0f},     {"16:9", 16.0f / 9.0f}, {"21:9", 21.0f / 9.0f},
+                            {"16:10", 16.0f / 10.0f}, {"1:1", 1.0f},          {"9:19.5", 9.0f / 19.5f}};
+    for (const Shape& shape : shapes) {
+        for (const int lines : {480, 768, 1440, 2160}) {
+            const int pictureWidth = static_cast<int>(std::lround(shape.widthPerHeight * static_cast<float>(lines)));
+            SCOPED_TRACE(testing::Message() << shape.name << " " << pictureWidth << "x" << lines);
+            const std::string metricsPath =
+                std::string(TUMBLEFORD_DATA_DIR) + "/" + hudFontMetricsPath(hudFontPixelHeightFor(lines));
+            if (!std::ifstream(metricsPath)) GTEST_SKIP() << metricsPath << " is not generated";
+            std::string error;
+            const std::optional<FontAtlas> font = readFontMetrics(metricsPath, &error);
+            ASSERT_TRUE(font.has_value()) << error;
+            const TextWidth widthOf = [&](const std::string& text) { return textWidth(*font, text); };
+            const PixelRect picture{0.0f, 0.0f, static_cast<float>(pictureWidth), static_cast<float>(lines)};
+
+            const HelpPage help = layoutHelp(helpRows(), tileLegend(), widthOf, font->lineHeight, pictureWidth, lines);
+            EXPECT_EQ(pageFault(help.page, picture), "") << "help";
+            EXPECT_GT(help.rowsShown, 0u);
+            EXPECT_EQ(hasText(help.page, "More keys: tumbleford --help"), help.rowsShown < helpRows().size());
+            if (shape.widthPerHeight >= 4.0f / 3.0f) {
+                EXPECT_EQ(help.rowsShown, helpRows().size()) << "every row at 4:3 and wider";
+                EXPECT_EQ(help.page.swatches.size(), tileLegend().size()) << "the whole legend at 4:3 and wider";
+            }
+
+            for (const std::size_t boards : {16u, 50u}) {
+                const BoardListPage list =
+                    layoutBoardList(menuOf(boards, boards - 1), widthOf, font->lineHeight, pictureWidth, lines);
+                EXPECT_EQ(pageFault(list.page, picture), "") << boards << " boards";
+                EXPECT_GT(list.count, 0u);
+                EXPECT_TRUE(hasText(list.page, std::to_string(boards))) << "the selected board shows";
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "audio/SoundCues.h"
+#include "hud/TextScale.h"
 #include "scene/SceneModels.h"
 #include "tools/assets/HudFont.h"
 #include "tools/assets/Models.h"
@@ -37,6 +38,23 @@ std::vector<AssetFile> soundAssets() {
 
 std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+// Baked from the system's font file, not made from nothing: see HudFont.h.
+// One atlas and metrics file for each size of the ladder.
+std::vector<AssetFile> hudFontAssets() {
+    std::vector<AssetFile> files;
+    for (const int size : hudFontPixelHeights) {
+        // The design's atlas stays as the game has always been given it; the
+        // other sizes are mostly blank texels, which run-length packets shrink
+        // to a fraction for the web page's download.
+        const TgaPacking packing = size == designFontPixelHeight ? TgaPacking::plain : TgaPacking::runLength;
+        files.push_back({hudFontAtlasPath(size),
+                         [size, packing] { return encodeTga(bakeHudFont(size).atlas, TgaChannels::rgba, packing); }});
+        files.push_back(
+            {hudFontMetricsPath(size), [size] { return bytesOf(formatFontMetrics(bakeHudFont(size).metrics)); }});
+    }
+    return files;
 }
 
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -74,11 +92,9 @@ const std::vector<AssetFile>& assetFiles() {
             texture(sceneModels::plant.texture, paintPlantSkin),
             model(sceneModels::fountain.model, buildFountainModel),
             texture(sceneModels::fountain.texture, paintFountainSkin),
-            // Baked from the system's font file, not made from nothing: see HudFont.h.
-            {"fonts/hud.tga", [] { return encodeTga(bakeHudFont().atlas, TgaChannels::rgba); }},
-            {"fonts/hud.txt", [] { return bytesOf(formatFontMetrics(bakeHudFont().metrics)); }},
             {"fonts/LICENSE", hudFontLicense},
         };
+        for (AssetFile& font : hudFontAssets()) all.push_back(std::move(font));
         for (AssetFile& sound : soundAssets()) all.push_back(std::move(sound));
         return all;
     }();

@@ -12,8 +12,14 @@
 namespace assets {
 namespace {
 
-// Wide enough for a few rows of 22-pixel glyphs; the height follows.
-constexpr int atlasWidth = 256;
+// Wide enough for a few rows of glyphs: 256 texels for every 22 pixels of
+// height, so larger sizes grow both ways rather than into a tall strip. The
+// height follows.
+int atlasWidthFor(int pixelHeight) {
+    constexpr int texelsPerStep = 256;
+    constexpr int heightPerStep = 22;
+    return texelsPerStep * ((pixelHeight + heightPerStep - 1) / heightPerStep);
+}
 
 std::vector<std::uint8_t> readPackageFile(const char* path) {
     // A font file of Debian's is a few hundred KB.
@@ -59,7 +65,7 @@ GlyphBitmap renderGlyph(const stbtt_fontinfo& font, int code, float scale) {
 }
 
 // Rows of glyphs in code order, left to right; a glyph without ink takes no room.
-int placeInRows(std::vector<GlyphBitmap>& bitmaps) {
+int placeInRows(std::vector<GlyphBitmap>& bitmaps, int atlasWidth) {
     int cellX = 0;
     int rowY = 0;
     int rowHeight = 0;
@@ -82,14 +88,14 @@ int placeInRows(std::vector<GlyphBitmap>& bitmaps) {
 
 }  // namespace
 
-BakedFont bakeHudFont() {
+BakedFont bakeHudFont(int pixelHeight) {
     const std::vector<std::uint8_t> ttf = readPackageFile(hudFontPath);
     stbtt_fontinfo font;
     if (stbtt_InitFont(&font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)) == 0) {
         throw std::runtime_error(std::string(hudFontPath) + " is not a TrueType font; reinstall the Debian package " +
                                  hudFontPackage);
     }
-    const float scale = stbtt_ScaleForPixelHeight(&font, hudFontPixelHeight);
+    const float scale = stbtt_ScaleForPixelHeight(&font, static_cast<float>(pixelHeight));
     int ascent = 0;
     int descent = 0;
     int lineGap = 0;
@@ -97,14 +103,15 @@ BakedFont bakeHudFont() {
 
     std::vector<GlyphBitmap> bitmaps;
     for (int code = firstGlyphCode; code <= lastGlyphCode; ++code) bitmaps.push_back(renderGlyph(font, code, scale));
-    const int usedHeight = placeInRows(bitmaps);
+    const int atlasWidth = atlasWidthFor(pixelHeight);
+    const int usedHeight = placeInRows(bitmaps, atlasWidth);
 
     BakedFont baked;
     FontAtlas& metrics = baked.metrics;
     metrics.atlasWidth = atlasWidth;
     // OpenGL 3 takes any size; a power of two would double this one.
     metrics.atlasHeight = usedHeight;
-    metrics.pixelHeight = hudFontPixelHeight;
+    metrics.pixelHeight = static_cast<float>(pixelHeight);
     metrics.ascent = static_cast<float>(ascent) * scale;
     metrics.lineHeight = static_cast<float>(ascent - descent + lineGap) * scale;
 

@@ -17,8 +17,6 @@ namespace assets {
 constexpr const char* hudFontPackage = "fonts-dejavu-core";
 constexpr const char* hudFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* hudFontLicensePath = "/usr/share/doc/fonts-dejavu-core/copyright";
-// Ascent to descent; legible over the game's 1024 x 768 window.
-constexpr float hudFontPixelHeight = 22.0f;
 // Blank texels around each glyph's box: the outline pass grows a quad by one
 // pixel and samples one texel beyond that.
 constexpr int hudFontGlyphMargin = 2;
@@ -28,9 +26,10 @@ struct BakedFont {
     Image atlas;
 };
 
-// Bakes codes 32..126 from hudFontPath. Throws std::runtime_error naming the
-// package to install when the font is missing or unreadable.
-BakedFont bakeHudFont();
+// Bakes codes 32..126 from hudFontPath at a pixel height (ascent to
+// descent; the sizes are in hud/TextScale.h). Throws std::runtime_error
+// naming the package to install when the font is missing or unreadable.
+BakedFont bakeHudFont(int pixelHeight);
 // The font's licence: the package's copyright file, byte for byte.
 std::vector<std::uint8_t> hudFontLicense();
 

@@ -24,7 +24,7 @@ void appendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeTga(const Image& image, TgaChannels channels) {
+std::vector<std::uint8_t> encodeTga(const Image& image, TgaChannels channels, TgaPacking packing) {
     const int components = channels == TgaChannels::rgba ? 4 : 3;
     std::vector<std::uint8_t> pixels;
     pixels.reserve(image.pixels.size() * static_cast<std::size_t>(components));
@@ -34,7 +34,7 @@ std::vector<std::uint8_t> encodeTga(const Image& image, TgaChannels channels) {
     // Run-length packets would save little on noisy textures; plain rows keep
     // the files as the game has always been given them. stb writes the rows
     // bottom row first, with the header saying so.
-    stbi_write_tga_with_rle = 0;
+    stbi_write_tga_with_rle = packing == TgaPacking::runLength ? 1 : 0;
     std::vector<std::uint8_t> bytes;
     if (stbi_write_tga_to_func(appendBytes, &bytes, image.width, image.height, components, pixels.data()) == 0) {
         throw std::runtime_error("stb_image_write refused a " + std::to_string(image.width) + " x " +

@@ -4,8 +4,9 @@
 # would), the picture fills the window, with no black band at any edge, and
 # shows the first board as tumbleford-shot --size 1600x900 draws it. F11
 # makes the window the screen's size, the picture filling it, and F11 again
-# brings back the 1600x900 window; Alt+Enter does the same. The design's
-# window, full screen and back, shows the design's picture again.
+# brings back the 1600x900 window; Alt+Enter does the same. --fullscreen
+# starts at the screen's size. The design's window, full screen and back,
+# shows the design's picture again.
 #
 # On an X server of its own with a 1920x1080 screen: a screenshot needs the
 # whole window on the screen. It has no window manager; none is needed, as
@@ -115,6 +116,22 @@ full_screen_and_back() {
 full_screen_and_back F11
 full_screen_and_back alt+Return
 
+escape_game "$window"
+[ "$GAME_STATUS" = 0 ] || { cat "$out" >&2; fail "exit status $GAME_STATUS"; }
+assert_no_gl_errors "$out"
+
+# --fullscreen starts at the screen's size; F11 leaves it for a window of
+# three quarters of the screen, the picture following.
+start_game "$out" --fullscreen
+window=$(game_window) || fail "no window"
+wait_for_size "$window" "$screen" || fail "--fullscreen did not start at the screen's size"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+wait_for_likeness "$window" "$work/full.xwd" "$work/board1-screen.png" 30 ||
+    fail "--fullscreen differs from tumbleford-shot --size $screen (distance $DISTANCE)"
+send_key "$window" F11
+wait_for_size "$window" 1440x810 || fail "F11 did not leave --fullscreen for a window"
+until_shot "$window" "$work/left.xwd" 10 no_black_band "$work/left.xwd" 2>/dev/null ||
+    fail "a black band in the window left from --fullscreen"
 escape_game "$window"
 [ "$GAME_STATUS" = 0 ] || { cat "$out" >&2; fail "exit status $GAME_STATUS"; }
 assert_no_gl_errors "$out"

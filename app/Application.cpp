@@ -30,9 +30,12 @@ constexpr int depthBits = 24;
 constexpr int stencilBits = 8;
 constexpr const char* levelListPath = "levels/levels.data";
 
-bool openGameWindow() {
-    return glfw2::openWindow(Application::windowWidth, Application::windowHeight, 0, 0, 0, 0, depthBits, stencilBits,
-                             glfw2::WINDOW) != 0;
+bool openGameWindow(const WindowRequest& request) {
+    int width = request.width;
+    int height = request.height;
+    if (request.mode == WindowRequest::Mode::FullScreen) glfw2::getDesktopMode(&width, &height);
+    const int mode = request.mode == WindowRequest::Mode::FullScreen ? glfw2::FULLSCREEN : glfw2::WINDOW;
+    return glfw2::openWindow(width, height, 0, 0, 0, 0, depthBits, stencilBits, mode) != 0;
 }
 
 }  // namespace
@@ -86,17 +89,20 @@ void Application::openWindowAndContext() {
     }
     printMessage("GLFW initialized");
 
-    glfw2::openWindowHint(glfw2::WINDOW_NO_RESIZE, 1);
+    // Only the design's window is fixed; the fallback's is resizable anyway.
+    const bool designedWindow = window.mode == WindowRequest::Mode::Designed;
+    pictureFollowsFramebuffer = pictureFollowsFramebuffer || !designedWindow;
+    glfw2::openWindowHint(glfw2::WINDOW_NO_RESIZE, designedWindow ? 1 : 0);
     glfw2::openWindowHint(glfw2::OPENGL_VERSION_MAJOR, 3);
     glfw2::openWindowHint(glfw2::OPENGL_VERSION_MINOR, 0);
     glfw2::openWindowHint(glfw2::OPENGL_PROFILE, glfw2::OPENGL_CORE_PROFILE);
-    if (openGameWindow()) {
+    if (openGameWindow(window)) {
         printMessage("OpenGL 3.0 forward compatible context created");
     } else {
         // Hints are forgotten by every open request, so this one asks for a
         // default context in a resizable window.
         glfw2::openWindowHint(glfw2::OPENGL_FORWARD_COMPAT, 0);
-        if (!openGameWindow()) {
+        if (!openGameWindow(window)) {
             printMessage("Failed to create OpenGL window!");
             glfw2::terminate();
             std::exit(1);
@@ -297,7 +303,7 @@ void Application::drawFrame() {
     // shadow map's unit, and each draw its own blending.
     // In the design's mode the viewport is fixed: a resized fallback window
     // still shows 1024 x 768.
-    if (pictureFollowsFramebuffer) followFramebuffer();
+    choosePicture();
     glViewport(0, 0, picture.width, picture.height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -337,13 +343,18 @@ void Application::drawFrame() {
     animatedPoses.end();
 }
 
-void Application::followFramebuffer() {
-    viewGeometry::PictureSize framebuffer;
-    glfw2::getFramebufferSize(&framebuffer.width, &framebuffer.height);
-    // A minimised window has no pixels: the last picture stands until it
-    // comes back.
-    if (framebuffer.width <= 0 || framebuffer.height <= 0 || framebuffer == picture) return;
-    picture = framebuffer;
+// Full screen fills the screen whatever the window asked for; the design's
+// window, back from it, shows the design's picture again.
+void Application::choosePicture() {
+    viewGeometry::PictureSize chosen;
+    if (pictureFollowsFramebuffer || glfw2::fullScreen()) {
+        glfw2::getFramebufferSize(&chosen.width, &chosen.height);
+        // A minimised window has no pixels: the last picture stands until
+        // it comes back.
+        if (chosen.width <= 0 || chosen.height <= 0) return;
+    }
+    if (chosen == picture) return;
+    picture = chosen;
     camera->projection = viewGeometry::mainProjection(picture);
 }
 

@@ -16,6 +16,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/WindowRequest.h"
 #include "audio/SoundPlayer.h"
 #include "hud/BoardsOverlay.h"
 #include "hud/HelpOverlay.h"
@@ -111,9 +112,13 @@ public:
     bool soundStartsMuted = false;
     SoundPlayer sound;
 
+    // Set before init(): the window to open. Any but the design's sets
+    // pictureFollowsFramebuffer.
+    WindowRequest window;
     // The picture the main pass and the overlays draw: the design's fixed
-    // 1024 x 768, or, when pictureFollowsFramebuffer is set before init(),
-    // the window's framebuffer as it is at the start of each frame.
+    // 1024 x 768, or, when pictureFollowsFramebuffer is set before init() or
+    // while the window is full screen, the window's framebuffer as it is at
+    // the start of each frame.
     viewGeometry::PictureSize picture;
     bool pictureFollowsFramebuffer = false;
 
@@ -135,7 +140,7 @@ private:
     void loadPrograms();
     void loadLevelPack();
     void buildScene();
-    void followFramebuffer();
+    void choosePicture();
     void drawMainPassEconomically();
     void drawMainPassAsDesigned();
     static void setBlending(bool on);

@@ -6,24 +6,42 @@
 
 #include "input/ActionTable.h"
 
+namespace {
+
+// Boards far past any list still parse; the game says the board is missing.
+constexpr long largestBoardNumber = 1000000;
+// A window side below this leaves the display's text no room; above it,
+// GL's largest viewport on common drivers.
+constexpr long smallestWindowSide = 240;
+constexpr long largestWindowSide = 16384;
+
+}  // namespace
+
 std::string commandLineUsage() {
-    return "usage: tumbleford [--level N]\n"
+    return "usage: tumbleford [--level N] [--window WxH | --fullscreen]\n"
            "       tumbleford --help | --version\n"
            "Run it in its data folder. --level N starts on board N (from 1).\n"
+           "--window WxH opens a resizable window of W x H (each side from " +
+           std::to_string(smallestWindowSide) + " to " + std::to_string(largestWindowSide) +
+           "), --fullscreen starts full\n"
+           "screen; in both the picture fills the window. With neither, the window is 1024 x 768.\n"
            "Controls:\n" +
            controlsPlainText();
 }
 
 namespace {
 
-// Boards far past any list still parse; the game says the board is missing.
-constexpr long largestBoardNumber = 1000000;
-
-bool parseBoardNumber(const std::string& text, std::size_t* board) {
+// Digits only, within [smallest, largest].
+bool parseNumber(const std::string& text, long smallest, long largest, long* number) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
-    const long number = std::strtol(text.c_str(), nullptr, 10);
-    if (errno != 0 || number < 1 || number > largestBoardNumber) return false;
+    *number = std::strtol(text.c_str(), nullptr, 10);
+    return errno == 0 && *number >= smallest && *number <= largest;
+}
+
+bool parseBoardNumber(const std::string& text, std::size_t* board) {
+    long number = 0;
+    if (!parseNumber(text, 1, largestBoardNumber, &number)) return false;
     *board = static_cast<std::size_t>(number - 1);
     return true;
 }
@@ -35,10 +53,42 @@ CommandLine refuse(std::string complaint) {
     return line;
 }
 
+// An option that takes a value, as "--name VALUE" or "--name=VALUE".
+enum class ValueOption { Absent, Missing, Given };
+
+ValueOption optionValue(const std::vector<std::string>& arguments, std::size_t* i, const std::string& name,
+                        std::string* value) {
+    const std::string& argument = arguments[*i];
+    if (argument == name) {
+        if (*i + 1 == arguments.size()) return ValueOption::Missing;
+        *value = arguments[++*i];
+        return ValueOption::Given;
+    }
+    if (argument.rfind(name + "=", 0) != 0) return ValueOption::Absent;
+    *value = argument.substr(name.size() + 1);
+    return ValueOption::Given;
+}
+
 }  // namespace
+
+bool parseWindowSize(const std::string& text, WindowRequest* window) {
+    const std::size_t times = text.find('x');
+    if (times == std::string::npos) return false;
+    long width = 0;
+    long height = 0;
+    if (!parseNumber(text.substr(0, times), smallestWindowSide, largestWindowSide, &width) ||
+        !parseNumber(text.substr(times + 1), smallestWindowSide, largestWindowSide, &height))
+        return false;
+    window->width = static_cast<int>(width);
+    window->height = static_cast<int>(height);
+    return true;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
+    const std::string sizeNeeded = "--window needs a size WxH such as 1280x720, each side from " +
+                                   std::to_string(smallestWindowSide) + " to " + std::to_string(largestWindowSide);
+    bool windowChosen = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -49,16 +99,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.action = CommandLine::Action::Version;
             return line;
         }
-        if (argument == "--level" || argument.rfind("--level=", 0) == 0) {
-            std::string value;
-            if (argument == "--level") {
-                if (i + 1 == arguments.size()) return refuse("--level needs a board number");
-                value = arguments[++i];
+        std::string value;
+        switch (optionValue(arguments, &i, "--level", &value)) {
+            case ValueOption::Missing:
+                return refuse("--level needs a board number");
+            case ValueOption::Given:
+                if (!parseBoardNumber(value, &line.startBoard)) {
+                    return refuse("--level needs a board number from 1, not '" + value + "'");
+                }
+                continue;
+            case ValueOption::Absent:
+                break;
+        }
+        const bool fullScreen = argument == "--fullscreen";
+        const ValueOption size = fullScreen ? ValueOption::Absent : optionValue(arguments, &i, "--window", &value);
+        if (size == ValueOption::Missing) return refuse(sizeNeeded);
+        if (fullScreen || size == ValueOption::Given) {
+            if (windowChosen) return refuse("--window and --fullscreen: one window only");
+            windowChosen = true;
+            if (fullScreen) {
+                line.window.mode = WindowRequest::Mode::FullScreen;
+            } else if (parseWindowSize(value, &line.window)) {
+                line.window.mode = WindowRequest::Mode::Sized;
             } else {
-                value = argument.substr(std::string("--level=").size());
-            }
-            if (!parseBoardNumber(value, &line.startBoard)) {
-                return refuse("--level needs a board number from 1, not '" + value + "'");
+                return refuse(sizeNeeded + ", not '" + value + "'");
             }
             continue;
         }

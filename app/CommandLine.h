@@ -2,7 +2,10 @@
 // The game's command line. With no options the game starts as designed; the
 // options only add to it.
 //
-//   tumbleford [--level N]   start on board N of the list, from 1
+//   tumbleford [--level N] [--window WxH | --fullscreen]
+//     --level N        start on board N of the list, from 1
+//     --window WxH     a resizable window of W x H, the picture following it
+//     --fullscreen     full screen on the primary monitor
 //   tumbleford --help        what the options are, on standard output
 //   tumbleford --version     the game's version, on standard output
 
@@ -10,13 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowRequest.h"
+
 struct CommandLine {
     enum class Action { Play, Help, Version, Refuse };
     Action action = Action::Play;
     std::size_t startBoard = 0;  // list index, from 0
-    std::string complaint;       // why the line was refused
+    WindowRequest window;
+    std::string complaint;  // why the line was refused
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+// A window size as --window takes it, "WxH" with each side within the
+// limits --help gives: into window's width and height, leaving its mode.
+bool parseWindowSize(const std::string& text, WindowRequest* window);
 // The options, then the controls as the table of actions describes them.
 std::string commandLineUsage();

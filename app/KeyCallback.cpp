@@ -122,6 +122,8 @@ void GameActions::perform(Action action) {
             return resetView();
         case Action::Display:
             return onSession<&GameSession::toggleHud>();
+        case Action::FullScreen:
+            return glfw2::toggleFullScreen();
         case Action::Mute:
             return onSession<&GameSession::toggleSound>();
         case Action::Wireframe:

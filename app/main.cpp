@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     showControlsOnPage(controlsHtml());
     Application* application = new Application();
     application->startBoard = line.startBoard;
+    application->window = line.window;
     application->progressPath = keptProgressPath();
     application->progressSaveTiming.holdBeforeRename = testSaveDelay();
     application->withSound = true;

@@ -13,6 +13,10 @@
 // makes on the main thread (the driver's included, and those through C++
 // new apart).
 //
+// The same rounds also time the game's frame with the window, and the
+// picture following it, at 1920 x 1080 and 2560 x 1440 (2.64 and 4.69 times
+// the pixels), against the design's 1024 x 768.
+//
 // The same rounds time the game's frame with its sound playing (the ambient
 // loop, and a landing cue every cueEveryFrames frames, about as often as
 // rolls can land) against the same frame with no sound device open. The
@@ -33,6 +37,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -127,6 +132,23 @@ void floorFrame(const Application& application) {
     glViewport(0, 0, Application::windowWidth, Application::windowHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glfw2::swapBuffers();
+}
+
+const viewGeometry::PictureSize largerPictures[] = {{1920, 1080}, {2560, 1440}};
+
+// The hidden window resized, and the picture following it or back at the
+// design's. X applies the resize before the size is read back.
+void resizePicture(Application& application, int width, int height, bool following) {
+    glfw2::setWindowSize(width, height);
+    application.pictureFollowsFramebuffer = following;
+    int framebufferWidth = 0;
+    int framebufferHeight = 0;
+    glfw2::getFramebufferSize(&framebufferWidth, &framebufferHeight);
+    if (framebufferWidth != width || framebufferHeight != height) {
+        std::fprintf(stderr, "FrameBench: the window is %d x %d, not %d x %d\n", framebufferWidth, framebufferHeight,
+                     width, height);
+        std::exit(1);
+    }
 }
 
 // A landing's cue every so many frames: at 75 frames per second, a little
@@ -241,6 +263,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> gameWall, gameCpu, floorWall, referenceWall, againstFloor, againstReference, againstDesigned,
         soundOnOff;
+    std::vector<std::vector<double>> largerWall(std::size(largerPictures)),
+        againstDesignSize(std::size(largerPictures));
     for (int round = 0; round < rounds; ++round) {
         int frame = 0;
         const Cost game = perFrame(frames, [&] { gameFrame(*application, frame++); });
@@ -252,6 +276,17 @@ int main(int argc, char** argv) {
             application->render();
         });
         application->economicalMainPass = true;
+        for (std::size_t size = 0; size < std::size(largerPictures); ++size) {
+            resizePicture(*application, largerPictures[size].width, largerPictures[size].height, true);
+            // The first frame at a size allocates its buffers.
+            gameFrame(*application, 1);
+            frame = 0;
+            const Cost larger = perFrame(frames, [&] { gameFrame(*application, frame++); });
+            largerWall[size].push_back(larger.wallMs);
+            againstDesignSize[size].push_back(larger.wallMs / game.wallMs);
+        }
+        resizePicture(*application, Application::windowWidth, Application::windowHeight, false);
+        gameFrame(*application, 1);
         if (soundAudible) {
             application->sound.open(false);
             frame = 0;
@@ -291,6 +326,16 @@ int main(int argc, char** argv) {
     printRatios("game / reference", againstReference);
     printRatios("game / floor", againstFloor);
     printRatios("game / first design's main pass", againstDesigned);
+    constexpr double designPixels = double{Application::windowWidth} * Application::windowHeight;
+    for (std::size_t size = 0; size < std::size(largerPictures); ++size) {
+        const viewGeometry::PictureSize& picture = largerPictures[size];
+        const std::string name =
+            "game at " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " / at 1024 x 768";
+        std::printf("game frame at %d x %d: %.2f ms wall (%.0f fps), %.2fx the pixels\n", picture.width, picture.height,
+                    median(largerWall[size]), 1000.0 / median(largerWall[size]),
+                    picture.width * picture.height / designPixels);
+        printRatios(name.c_str(), againstDesignSize[size]);
+    }
     if (soundAudible) {
         printRatios("game with sound / without", soundOnOff);
     } else {

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The frame benchmark: the real game's frame on the first board in
 # interleaved rounds against an empty frame, against the bench's own lean
-# renderer of the same scene and with its sound playing against none
-# (bench/FrameBench.cpp), with the start-up phases and resident memory;
+# renderer of the same scene, with its sound playing against none and at
+# 1920x1080 and 2560x1440 against 1024x768 (bench/FrameBench.cpp), with the
+# start-up phases and resident memory;
 # then, for the game's frame and the reference's, instructions per frame on
 # the main thread counted by callgrind (repeatable within 1%, unlike times on
 # a shared machine) split by the library they run in, and the draws and

@@ -9,6 +9,7 @@ namespace {
 bool passesThrough(Action action) {
     switch (action) {
         case Action::Display:
+        case Action::FullScreen:
         case Action::Mute:
         case Action::Wireframe:
         case Action::Filtering:

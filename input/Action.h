@@ -23,6 +23,7 @@ enum class Action {
     // A drag, not a key: the table lists it so that the controls name it.
     TurnView,
     Display,
+    FullScreen,
     Mute,
     Wireframe,
     Filtering,

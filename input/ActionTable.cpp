@@ -30,7 +30,7 @@ const ActionText actionTexts[] = {
      nullptr},
     {Action::Hint, "hint: the next roll",
      "hint: the next roll of a shortest solution from where the block stands, until the next move", nullptr},
-    {Action::Continue, "continue at the first board not completed",
+    {Action::Continue, "the first board not completed",
      "continue at the first board not yet completed (passing over boards that cannot be played)", nullptr},
     {Action::NextBoard, "next board reached",
      "the next board among those already reached (a board that cannot be played, once reached, opens the one after "
@@ -47,6 +47,9 @@ const ActionText actionTexts[] = {
     {Action::TurnView, "turn the view", "turn the view about the block (up to 40 degrees each way)",
      "Left mouse button, drag sideways"},
     {Action::Display, "show or hide the display", "show or hide the display (board, moves, par, best, messages)",
+     nullptr},
+    {Action::FullScreen, "full screen or window",
+     "full screen on the main monitor, or back to the window as it was (in the browser: the page's full screen)",
      nullptr},
     {Action::Mute, "sound off or on", "mute or unmute the sound (the display says `Sound off (M)` while muted)",
      nullptr},
@@ -123,6 +126,8 @@ const std::vector<KeyBinding>& keyBindings() {
         {keys::QuestionMark, KeyEdge::Press, Action::Help},
         {keys::Home, KeyEdge::Press, Action::CameraReset},
         {keys::H, KeyEdge::Press, Action::Display},
+        {keys::F11, KeyEdge::Press, Action::FullScreen},
+        {keys::AltEnter, KeyEdge::Press, Action::FullScreen},
         {keys::M, KeyEdge::Press, Action::Mute},
         {keys::F3, KeyEdge::Release, Action::Wireframe},
         {keys::F4, KeyEdge::Release, Action::Filtering},
@@ -167,6 +172,8 @@ std::string keyName(int key) {
             return "Home";
         case keys::QuestionMark:
             return "?";
+        case keys::AltEnter:
+            return "Alt+Enter";
         default:
             return "key " + std::to_string(key);
     }

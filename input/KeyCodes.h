@@ -30,6 +30,7 @@ constexpr int F1 = 290;
 constexpr int F3 = 292;
 constexpr int F4 = 293;
 constexpr int F9 = 298;
+constexpr int F11 = 300;
 constexpr int KeypadEnter = 335;
 constexpr int LeftShift = 340;
 constexpr int RightSuper = 347;
@@ -38,6 +39,9 @@ constexpr int RightSuper = 347;
 // layout, the platform layer delivers it as a press of this code, which no
 // key of GLFW 3 has.
 constexpr int QuestionMark = 63;
+// Not a key but a chord: Enter pressed while Alt is down arrives as a
+// press (and release) of this code, past every key of GLFW 3.
+constexpr int AltEnter = 1000 + Enter;
 
 // Shift, Control, Alt and Super, left and right, are the codes LeftShift to
 // RightSuper: keys that only change what another key types.

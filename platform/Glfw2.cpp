@@ -3,6 +3,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include "input/KeyCodes.h"
 #include "platform/CappedClock.h"
 
@@ -21,6 +25,8 @@ static_assert(keys::LeftShift == GLFW_KEY_LEFT_SHIFT && keys::RightSuper == GLFW
 // The code the character "?" arrives as must be no key's: GLFW 3 has none
 // between = and A.
 static_assert(keys::QuestionMark > GLFW_KEY_EQUAL && keys::QuestionMark < GLFW_KEY_A);
+// Nor may Alt+Enter's.
+static_assert(keys::AltEnter > GLFW_KEY_LAST && keys::F11 == GLFW_KEY_F11);
 
 namespace glfw2 {
 namespace {
@@ -29,6 +35,16 @@ GLFWwindow* window = nullptr;
 KeyCallback keyCallback = nullptr;
 bool hiddenWindows = false;
 std::vector<std::pair<int, int>> pendingHints;
+
+// Where the window goes back to when it leaves full screen, in screen
+// coordinates.
+struct WindowPlace {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+WindowPlace windowedPlace;
 
 // GLFW 3 defines context profiles only from OpenGL 3.2 on and refuses a
 // profile request for an earlier version, so such a request is raised to 3.2.
@@ -104,10 +120,15 @@ const char* typedKeyName(int key, int scancode) {
 #endif
 }
 
-void forwardKey(GLFWwindow*, int key, int scancode, int action, int) {
+void forwardKey(GLFWwindow*, int key, int scancode, int action, int mods) {
     // 2.7 had no key repeat unless asked for, so a held key is one press.
     if (action == GLFW_REPEAT || keyCallback == nullptr) return;
-    keyCallback(keyByTypedName(key, typedKeyName(key, scancode)), action == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE);
+    // 2.7's callback knows no modifiers: the one chord the game binds
+    // arrives as a code of its own.
+    const int delivered = key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0
+                              ? keys::AltEnter
+                              : keyByTypedName(key, typedKeyName(key, scancode));
+    keyCallback(delivered, action == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE);
 }
 
 // "?" sits on a different key on every layout, and on none of them alone:
@@ -163,11 +184,24 @@ int openWindow(int width, int height, int redBits, int greenBits, int blueBits, 
 #endif
 
     GLFWmonitor* monitor = mode == FULLSCREEN ? glfwGetPrimaryMonitor() : nullptr;
+    const GLFWvidmode* desktop = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    // At the monitor's own refresh rate, so that a full screen of the
+    // desktop's size changes no video mode.
+    if (desktop != nullptr) glfwWindowHint(GLFW_REFRESH_RATE, desktop->refreshRate);
     window = glfwCreateWindow(width, height, "", monitor, nullptr);
     if (window == nullptr) return 0;
     glfwMakeContextCurrent(window);
     glfwSetKeyCallback(window, forwardKey);
     glfwSetCharCallback(window, forwardCharacter);
+    if (desktop != nullptr) {
+        int monitorX = 0;
+        int monitorY = 0;
+        glfwGetMonitorPos(monitor, &monitorX, &monitorY);
+        windowedPlace.width = desktop->width * 3 / 4;
+        windowedPlace.height = desktop->height * 3 / 4;
+        windowedPlace.x = monitorX + (desktop->width - windowedPlace.width) / 2;
+        windowedPlace.y = monitorY + (desktop->height - windowedPlace.height) / 2;
+    }
     return 1;
 }
 
@@ -205,6 +239,51 @@ void getFramebufferSize(int* width, int* height) {
     *height = 0;
     if (window != nullptr) glfwGetFramebufferSize(window, width, height);
 }
+
+void getDesktopMode(int* width, int* height) {
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    *width = mode != nullptr ? mode->width : 0;
+    *height = mode != nullptr ? mode->height : 0;
+}
+
+void setWindowSize(int width, int height) {
+    if (window != nullptr) glfwSetWindowSize(window, width, height);
+}
+
+#ifdef __EMSCRIPTEN__
+bool fullScreen() {
+    EmscriptenFullscreenChangeEvent status;
+    return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
+}
+
+void toggleFullScreen() {
+    if (fullScreen()) {
+        emscripten_exit_fullscreen();
+    } else {
+        emscripten_request_fullscreen("#canvas", EM_TRUE);
+    }
+}
+#else
+bool fullScreen() {
+    return window != nullptr && glfwGetWindowMonitor(window) != nullptr;
+}
+
+void toggleFullScreen() {
+    if (window == nullptr) return;
+    if (fullScreen()) {
+        glfwSetWindowMonitor(window, nullptr, windowedPlace.x, windowedPlace.y, windowedPlace.width,
+                             windowedPlace.height, GLFW_DONT_CARE);
+        return;
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    if (mode == nullptr) return;
+    glfwGetWindowPos(window, &windowedPlace.x, &windowedPlace.y);
+    glfwGetWindowSize(window, &windowedPlace.width, &windowedPlace.height);
+    glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+#endif
 
 double getTime() {
 #ifdef __EMSCRIPTEN__

@@ -44,6 +44,19 @@ int getMouseButton(int button);
 // screen coordinates on a high-density screen); 0 x 0 while minimised or
 // before a window is open.
 void getFramebufferSize(int* width, int* height);
+// The primary monitor's current video mode, as 2.7's glfwGetDesktopMode
+// gave it; 0 x 0 when there is no monitor. Needs init().
+void getDesktopMode(int* width, int* height);
+// Resizes the open window (its size in screen coordinates).
+void setWindowSize(int width, int height);
+// Full screen on the primary monitor at its current video mode, or back to
+// the size and place the window had before. A window that opened full
+// screen has had no place: it leaves full screen as a window of three
+// quarters of the monitor, centred. In the browser, the page's full-screen
+// API on the canvas: the browser allows it only while it handles a key or
+// a click, which is when the key callback runs.
+void toggleFullScreen();
+bool fullScreen();
 // Seconds since init; the game reads it once a frame. On the web it
 // advances at most 0.1 s from one reading to the next (see Glfw2.cpp).
 double getTime();

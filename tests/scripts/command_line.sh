@@ -1,8 +1,9 @@
 #!/bin/sh
 # The game's command line: --help and --version answer and exit 0 without
-# opening a window, a bad option is refused with exit code 2 and a reason,
-# --level N starts on board N framed as the screenshot tool frames it, and a
-# board past the list ends the game with exit code 2 and one line.
+# opening a window, a bad option or window size is refused with exit code 2
+# and a reason, --level N starts on board N framed as the screenshot tool
+# frames it, and a board past the list ends the game with exit code 2 and
+# one line.
 set -u
 BIN=$1
 DATA=$2
@@ -15,7 +16,8 @@ trap 'rm -rf "$work"' EXIT
 grep -q '^usage: tumbleford \[--level N\]' "$work/help" || { cat "$work/help" >&2; fail "--help: no usage"; }
 (cd "$DATA" && DISPLAY=:9876 "$BIN/tumbleford" --version) >"$work/version" 2>&1 || fail "--version: exit status $?"
 grep -Eq '^tumbleford [0-9]+\.[0-9]+\.[0-9]+$' "$work/version" || { cat "$work/version" >&2; fail "--version"; }
-for bad in "--levle 2" "--level" "--level 0" "--level two"; do
+for bad in "--levle 2" "--level" "--level 0" "--level two" "--window" "--window 1280" "--window 100x100" \
+    "--window 1280x720 --fullscreen"; do
     # shellcheck disable=SC2086
     (cd "$DATA" && DISPLAY=:9876 "$BIN/tumbleford" $bad) >"$work/stdout" 2>"$work/stderr"
     status=$?

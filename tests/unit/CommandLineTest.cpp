@@ -8,12 +8,17 @@
 namespace {
 
 using Action = CommandLine::Action;
+using Mode = WindowRequest::Mode;
 
 struct LineCase {
     std::vector<std::string> arguments;
     Action action;
     std::size_t startBoard;
     const char* complaintHas;
+    // The window asked for: the design's 1024 x 768 unless said.
+    Mode window = Mode::Designed;
+    int width = 1024;
+    int height = 768;
 };
 
 const LineCase lineCases[] = {
@@ -30,6 +35,25 @@ const LineCase lineCases[] = {
     {{"--level", "99999999999999999999"}, Action::Refuse, 0, "from 1"},
     {{"--level="}, Action::Refuse, 0, "not ''"},
     {{"levels.data"}, Action::Refuse, 0, "unknown option 'levels.data'"},
+    // Window modes, alone and with a start board, and sizes at and past
+    // their limits.
+    {{"--window", "1280x720"}, Action::Play, 0, "", Mode::Sized, 1280, 720},
+    {{"--level", "4", "--window=1600x900"}, Action::Play, 3, "", Mode::Sized, 1600, 900},
+    {{"--window", "240x16384"}, Action::Play, 0, "", Mode::Sized, 240, 16384},
+    {{"--fullscreen", "--level", "2"}, Action::Play, 1, "", Mode::FullScreen},
+    {{"--window"}, Action::Refuse, 0, "--window needs a size WxH"},
+    {{"--window", "1280"}, Action::Refuse, 0, "not '1280'"},
+    {{"--window", "1280x"}, Action::Refuse, 0, "not '1280x'"},
+    {{"--window", "x720"}, Action::Refuse, 0, "not 'x720'"},
+    {{"--window", "1280x720x2"}, Action::Refuse, 0, "not '1280x720x2'"},
+    {{"--window", "1280 x 720"}, Action::Refuse, 0, "not '1280 x 720'"},
+    {{"--window", "-1280x720"}, Action::Refuse, 0, "not '-1280x720'"},
+    {{"--window", "239x720"}, Action::Refuse, 0, "from 240 to 16384"},
+    {{"--window", "1280x16385"}, Action::Refuse, 0, "not '1280x16385'"},
+    {{"--window", "99999999999999999999x720"}, Action::Refuse, 0, "not '99999999999999999999x720'"},
+    {{"--window=1280x720", "--fullscreen"}, Action::Refuse, 0, "one window only"},
+    {{"--window", "800x600", "--window", "1280x720"}, Action::Refuse, 0, "one window only"},
+    {{"--fullscreen=yes"}, Action::Refuse, 0, "unknown option '--fullscreen=yes'"},
 };
 
 TEST(CommandLine, OptionsAddToTheDesignedStartAndBadOnesAreRefusedWithAReason) {
@@ -40,6 +64,10 @@ TEST(CommandLine, OptionsAddToTheDesignedStartAndBadOnesAreRefusedWithAReason) {
         EXPECT_EQ(line.action, c.action) << joined;
         EXPECT_EQ(line.startBoard, c.startBoard) << joined;
         EXPECT_NE(line.complaint.find(c.complaintHas), std::string::npos) << joined << ": " << line.complaint;
+        if (c.action == Action::Refuse) continue;
+        EXPECT_EQ(line.window.mode, c.window) << joined;
+        EXPECT_EQ(line.window.width, c.width) << joined;
+        EXPECT_EQ(line.window.height, c.height) << joined;
     }
 }
 

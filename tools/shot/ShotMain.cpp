@@ -1,14 +1,14 @@
-// tumbleford-shot [--no-hud] [--hint] [--overlay help|boards] [--no-shadow | --depth-map] DATADIR OUT.png
-//                 [LEVEL [MOVES]]
+// tumbleford-shot [--no-hud] [--hint] [--overlay help|boards] [--no-shadow | --depth-map] [--size WxH]
+//                 DATADIR OUT.png [LEVEL [MOVES]]
 //
 // Takes a picture of the game as a player would see it: the real
 // Application in a hidden window, level LEVEL entered with the token on its
 // start, MOVES played (L R U D, each roll completed, goals and restarts
 // applied as in the game), the camera's glide finished, then one frame
-// written as a 1024 x 768 PNG (or a JPEG, when OUT ends in .jpg, for
-// pictures in documents), with the heads-up display unless --no-hud, and
-// with a hint asked for after MOVES under --hint. The
-// scene is advanced in fixed steps and no kept progress is read, so two runs
+// written as a 1024 x 768 PNG unless --size (or a JPEG, when OUT ends in
+// .jpg, for pictures in documents), with the heads-up display unless
+// --no-hud, and with a hint asked for after MOVES under --hint. The scene
+// is advanced in fixed steps and no kept progress is read, so two runs
 // with the same arguments give the same picture.
 //
 // Two views for whoever tunes the picture: --no-shadow draws the frame with
@@ -18,6 +18,10 @@
 //
 // --overlay help or --overlay boards opens that overlay over the board, as
 // its key does in the game, for the pictures of it in documents.
+//
+// --size WxH draws the picture at that size, as the game draws into a
+// window of that size opened with --window WxH: the picture follows the
+// framebuffer of a hidden window that size.
 
 #include <GL/glew.h>
 
@@ -33,6 +37,7 @@
 #include <stb_image_write.h>
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "board/LevelList.h"
 #include "board/Token.h"
@@ -48,7 +53,7 @@ constexpr int maxSettleFrames = 600;
 int usage() {
     std::fprintf(stderr,
                  "usage: tumbleford-shot [--no-hud] [--hint] [--overlay help|boards] [--no-shadow | --depth-map] "
-                 "DATADIR OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
+                 "[--size WxH] DATADIR OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
                  "  LEVEL        index in levels/levels.data, from 0 (default 0)\n"
                  "  MOVES        rolls to play first, letters L R U D\n"
                  "  --no-hud     without the display\n"
@@ -56,7 +61,9 @@ int usage() {
                  "  --no-shadow  nothing drawn into the light's depth map: no shadows\n"
                  "  --depth-map  the light's depth map instead of the frame (1024 x 1024):\n"
                  "               nearer to the light is darker, white where nothing was drawn\n"
-                 "  --overlay O  the help (help) or the board list (boards) open over the board\n");
+                 "  --overlay O  the help (help) or the board list (boards) open over the board\n"
+                 "  --size WxH   the picture at W x H, as in a game window of that size\n"
+                 "               (default: the design's 1024 x 768)\n");
     return 2;
 }
 
@@ -66,6 +73,7 @@ struct Options {
     bool withShadows = true;
     bool depthMap = false;
     std::string overlay;
+    WindowRequest window;
 };
 
 // Takes the leading options off argc and argv; false on an unknown one, and
@@ -84,6 +92,10 @@ bool parseOptions(int& argc, char**& argv, Options* options) {
         } else if (option == "--overlay" && argc > 2 &&
                    (std::strcmp(argv[2], "help") == 0 || std::strcmp(argv[2], "boards") == 0)) {
             options->overlay = argv[2];
+            --argc;
+            ++argv;
+        } else if (option == "--size" && argc > 2 && parseWindowSize(argv[2], &options->window)) {
+            options->window.mode = WindowRequest::Mode::Sized;
             --argc;
             ++argv;
         } else {
@@ -140,9 +152,9 @@ bool writeImage(const std::string& path, int width, int height, int channels, co
     return stbi_write_png(path.c_str(), width, height, channels, pixels, width * channels) != 0;
 }
 
-bool writePicture(const std::string& path) {
-    const int width = Application::windowWidth;
-    const int height = Application::windowHeight;
+bool writePicture(const Application& application, const std::string& path) {
+    const int width = application.picture.width;
+    const int height = application.picture.height;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -209,6 +221,7 @@ int main(int argc, char** argv) {
 
     glfw2::setHiddenWindows(true);
     Application* application = new Application();
+    application->window = options.window;
     application->init();
     LevelList* levels = application->levels;
     if (levelIndex >= static_cast<int>(levels->levels.size())) {
@@ -231,7 +244,7 @@ int main(int argc, char** argv) {
     if (options.overlay == "boards") application->session->openBoards();
 
     application->drawFrame();
-    const bool written = options.depthMap ? writeDepthMap(*application, outPath) : writePicture(outPath);
+    const bool written = options.depthMap ? writeDepthMap(*application, outPath) : writePicture(*application, outPath);
     delete application;
     if (!written) {
         std::fprintf(stderr, "tumbleford-shot: cannot write %s\n", outPath.c_str());

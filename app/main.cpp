@@ -8,10 +8,8 @@
 #include "app/CheckGlError.h"
 #include "app/CommandLine.h"
 #include "app/KeyCallback.h"
-#include "input/ActionTable.h"
 #include "platform/FrameLoop.h"
 #include "platform/Glfw2.h"
-#include "platform/WebPage.h"
 #include "progress/ProgressLocation.h"
 #include "resources/Console.h"
 
@@ -60,8 +58,11 @@ int main(int argc, char** argv) {
             break;
     }
 
-    showControlsOnPage(controlsHtml());
     Application* application = new Application();
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas to the browser's view (web/shell.html).
+    application->pictureFollowsFramebuffer = true;
+#endif
     application->startBoard = line.startBoard;
     application->window = line.window;
     application->progressPath = keptProgressPath();

@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser_test import Game, serve  # noqa: E402
+from browser_test import DESIGN_VIEW, Game, serve  # noqa: E402
 from devtools import Browser  # noqa: E402
 
 ROUNDS = 3
@@ -49,6 +49,8 @@ def main():
             for domain in ("Runtime.enable", "Page.enable"):
                 browser.call(domain)
             game = Game(browser, f"http://127.0.0.1:{server.server_address[1]}/", None)
+            # The canvas fills the view: the design's, as the native game's window.
+            game.view(DESIGN_VIEW)
             for _ in range(ROUNDS):
                 browser.call("Page.navigate", url="about:blank")
                 native.append(native_fps(build))

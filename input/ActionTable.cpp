@@ -75,31 +75,6 @@ std::string joinedKeyNames(Action action) {
     return names;
 }
 
-std::string escapedHtml(const std::string& text) {
-    std::string escaped;
-    bool inCode = false;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '`':
-                escaped += inCode ? "</code>" : "<code>";
-                inCode = !inCode;
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
 }  // namespace
 
 const std::vector<KeyBinding>& keyBindings() {
@@ -209,13 +184,4 @@ std::string controlsPlainText() {
         text += "  " + row.inputs + std::string(width - row.inputs.size() + 2, ' ') + plainText(row.description) + "\n";
     }
     return text;
-}
-
-std::string controlsHtml() {
-    std::string html;
-    for (const ControlsRow& row : controlsRows()) {
-        if (!html.empty()) html += " &middot; ";
-        html += escapedHtml(row.inputs) + ": " + escapedHtml(row.description);
-    }
-    return html;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The one table of actions: which key asks for which action, and how the
 // controls are described to the player. The game's key handling, the help
-// screen, --help, the README's controls table (a test compares them) and the
-// page's controls line are all made from it, so that they cannot disagree.
+// screen, --help and the README's controls table (a test compares them) are
+// all made from it, so that they cannot disagree.
 // Keys are the platform layer's codes (input/KeyCodes.h). No GL, no GLFW.
 
 #include <optional>
@@ -47,5 +47,3 @@ std::string plainText(const std::string& description);
 std::string controlsMarkdown();
 // The keys for --help: one indented line per action, inputs then what it does.
 std::string controlsPlainText();
-// The page's controls line: the rows as HTML, separated by middle dots.
-std::string controlsHtml();

@@ -237,7 +237,15 @@ int getMouseButton(int button) {
 void getFramebufferSize(int* width, int* height) {
     *width = 0;
     *height = 0;
-    if (window != nullptr) glfwGetFramebufferSize(window, width, height);
+    if (window == nullptr) return;
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas's drawing buffer (web/shell.html); the
+    // browser's GLFW only knows the sizes it set itself, and in full screen
+    // it takes the screen's size in CSS pixels.
+    emscripten_webgl_get_drawing_buffer_size(emscripten_webgl_get_current_context(), width, height);
+#else
+    glfwGetFramebufferSize(window, width, height);
+#endif
 }
 
 void getDesktopMode(int* width, int* height) {

@@ -82,16 +82,13 @@ TEST(ActionTable, ReadmeControlsTableIsTheTable) {
     EXPECT_EQ(table, controlsMarkdown()) << "README's controls table should read:\n" << controlsMarkdown();
 }
 
-TEST(ActionTable, HelpTextAndPageLineNameEveryInput) {
+TEST(ActionTable, HelpTextNamesEveryInput) {
     const std::string usage = commandLineUsage();
-    const std::string html = controlsHtml();
     for (const ControlsRow& row : controlsRows()) {
         EXPECT_NE(usage.find(row.inputs), std::string::npos) << row.inputs;
         EXPECT_NE(usage.find(plainText(row.description)), std::string::npos) << row.description;
-        EXPECT_NE(html.find(row.inputs.substr(0, row.inputs.find(' '))), std::string::npos) << row.inputs;
     }
     EXPECT_EQ(usage.find('`'), std::string::npos);
-    EXPECT_NE(html.find("<code>Sound off (M)</code>"), std::string::npos);
 }
 
 // Records what reaches the game and plays an overlay that takes the arrows,

@@ -5,7 +5,13 @@ usage: browser_test.py PAGE_DIR NATIVE_BIN_DIR NATIVE_DATA_DIR
 
 The page of PAGE_DIR is served on a free local port and driven over the
 DevTools protocol as a player would: it must report its shaders and draw,
-with no OpenGL error line and no page error; the first board's shortest
+with no OpenGL error line and no page error. At a laptop's browser view and
+at a phone's, the canvas must fill the view with nothing scrolling and
+nothing below it, its drawing buffer at most two device pixels a CSS pixel;
+the first board must show whole as the native screenshot tool pictures it
+at the buffer's size, and the display's message line inside the canvas;
+the full-screen button must take the page full screen and back. In the
+design's 1024 x 768 view the first board's shortest
 solution (from the native level tool) played as key presses must bring up
 the second board, as the native screenshot tool pictures it (both with the
 display hidden), without scrolling the page; a mouse drag must turn the
@@ -22,7 +28,6 @@ import functools
 import http.server
 import math
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -53,6 +58,20 @@ ROLL_SECONDS = 0.2
 GOAL_SECONDS = 0.5 + 0.2
 # The web build's clock advances at most this much a frame (platform/Glfw2.cpp).
 MAX_WEB_STEP = 0.1
+# The browser's views the page must fit: (what, CSS width, CSS height, device
+# pixels a CSS pixel, a phone's browser). A 1366 x 768 laptop's view under
+# the browser's bars, and a phone held upright, whose third device pixel the
+# page leaves out.
+VIEWS = [
+    ("laptop", 1366, 650, 1, False),
+    ("phone", 390, 844, 3, True),
+]
+DESIGN_VIEW = ("design", 1024, 768, 1, False)
+MAX_DEVICE_PIXELS_PER_CSS_PIXEL = 2
+# The display's message lines stand in the picture's right half, within this
+# fraction of its height from the bottom.
+MESSAGE_STRIP = 0.12
+
 # Mean difference (of 255) allowed between the page's picture of a board
 # and the native one: another rasterizer, and the bird and the flag where
 # the page's clock has taken them. Measured: 0.3 to 0.4; a board without
@@ -88,6 +107,12 @@ class Game:
     def open(self):
         self.browser.events.clear()
         self.browser.call("Page.navigate", url=self.url)
+
+    def view(self, shape):
+        """Makes the browser's view that shape, as a window or a phone would."""
+        _, width, height, scale, mobile = shape
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=scale, mobile=mobile)
 
     def lines(self):
         return [event["params"]["args"][0].get("value", "")
@@ -155,13 +180,16 @@ class Game:
             " return [r.left + window.scrollX, r.top + window.scrollY, r.width, r.height]; })()")
 
     def screenshot(self):
-        x, y, width, height = self.canvas_box()
-        result = self.browser.call("Page.captureScreenshot", format="png",
-                                   clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+        """The canvas's drawing buffer, read right after one of the game's
+        frames (before the browser may clear it), pixel for pixel."""
+        data = self.browser.evaluate(
+            "new Promise(resolve => { const after = Module.postMainLoop;"
+            " Module.postMainLoop = function () { after(); Module.postMainLoop = after;"
+            " resolve(Module.canvas.toDataURL('image/png')); }; })")
         self.shots += 1
         path = os.path.join(self.work, f"web{self.shots}.png")
         with open(path, "wb") as f:
-            f.write(base64.b64decode(result["data"]))
+            f.write(base64.b64decode(data.split(",", 1)[1]))
         return path
 
     def drag(self, dx, steps, pause):
@@ -191,9 +219,10 @@ class Native:
         return subprocess.run([os.path.join(self.bin_dir, tool), *args], cwd=cwd, check=True,
                               capture_output=True, text=True).stdout
 
-    def picture(self, name, level, moves=""):
+    def picture(self, name, level, moves="", size=None, display=False):
         path = os.path.join(self.work, name)
-        self.run("tumbleford-shot", "--no-hud", self.data_dir, path, str(level), *([moves] if moves else []))
+        options = ([] if display else ["--no-hud"]) + (["--size", "%dx%d" % size] if size else [])
+        self.run("tumbleford-shot", *options, self.data_dir, path, str(level), *([moves] if moves else []))
         return path
 
     def first_level(self):
@@ -204,8 +233,8 @@ class Native:
         answer = self.run("tumbleford-levels", "solve", self.first_level(), cwd=self.data_dir)
         return list(answer.split("path=", 1)[1].split()[0])
 
-    def distance(self, a, b):
-        return float(self.run("image_distance", a, b))
+    def distance(self, a, b, region=()):
+        return float(self.run("image_distance", a, b, *(str(round(value)) for value in region)))
 
 
 def pace(frame_rate):
@@ -220,9 +249,6 @@ def play_and_reach_board_two(game, native):
     level1 = native.picture("level1.png", 1)
     moves = native.solution()
 
-    game.open()
-    game.wait_for_start()
-    game.assert_clean("start-up")
     game.key("H")
     game.browser.pump(0.5)
     start = game.screenshot()
@@ -256,15 +282,82 @@ def play_and_reach_board_two(game, native):
     return board2, level1, len(moves)
 
 
-def controls_line_is_the_tables(game, native):
-    """The page's controls line says what the native --help says, row for row."""
-    usage = native.run("tumbleford", "--help")
-    rows = [re.split(r"  +", line.strip(), maxsplit=1) for line in usage.split("Controls:\n", 1)[1].splitlines()]
-    shown = game.browser.evaluate("document.getElementById('controls').textContent")
-    missing = [f"{keys}: {action}" for keys, action in rows if f"{keys}: {action}" not in shown]
-    if not rows or missing:
-        raise Failure(f"the page's controls line lacks {missing or 'every row'}: {shown!r}")
-    print(f"controls line: the {len(rows)} rows of --help")
+def page_fits_each_view(game, native):
+    """At each of VIEWS: the canvas is the browser's view, its buffer the
+    view's size in device pixels (at most two a CSS pixel), nothing scrolls
+    and nothing lies below it; the first board shows whole, as the native
+    picture at the buffer's size shows it; and the display's message line
+    (a first run's "F1: help", at the lower right) is inside the canvas.
+    The page opens at the first view, so that the canvas must be fitted
+    after the game has opened its window; the next one comes as a resize,
+    a window's or a turned phone's. Ends at the design's view."""
+    for shape in VIEWS:
+        what, width, height, scale, _ = shape
+        buffer = [round(side * min(scale, MAX_DEVICE_PIXELS_PER_CSS_PIXEL)) for side in (width, height)]
+        game.view(shape)
+        game.wait_until(f"the canvas's buffer at {buffer[0]}x{buffer[1]} in the {what}'s view",
+                        lambda: game.browser.evaluate("[Module.canvas.width, Module.canvas.height]") == buffer, 10)
+        frames = game.frames()
+        game.wait_until("frames at the new size", lambda: game.frames() >= frames + 3, 10)
+        page = game.browser.evaluate(
+            "(() => { const canvas = document.getElementById('canvas');"
+            " const box = canvas.getBoundingClientRect(); const root = document.documentElement;"
+            " const below = [...document.body.querySelectorAll('*')].filter(element => {"
+            "  const r = element.getBoundingClientRect(); return r.height > 0 && r.bottom > box.bottom; });"
+            " return {box: [box.left, box.top, box.width, box.height],"
+            "  scroll: [root.scrollWidth, root.scrollHeight], client: [root.clientWidth, root.clientHeight],"
+            "  below: below.map(element => element.tagName + '#' + element.id)}; })()")
+        if page["box"] != [0, 0, width, height]:
+            raise Failure(f"{what}: the canvas covers {page['box']}, not the {width}x{height} view")
+        if page["scroll"][0] > page["client"][0] or page["scroll"][1] > page["client"][1]:
+            raise Failure(f"{what}: the page scrolls: {page['scroll']} in a view of {page['client']}")
+        if page["below"]:
+            raise Failure(f"{what}: below the canvas lie {page['below']}")
+
+        size = tuple(buffer)
+        with_display = game.screenshot()
+        strip = (size[0] / 2, size[1] * (1 - MESSAGE_STRIP), size[0] / 2, size[1] * MESSAGE_STRIP)
+        shown = native.distance(with_display, native.picture(f"{what}-display.png", 0, size=size, display=True), strip)
+        bare = native.distance(with_display, native.picture(f"{what}.png", 0, size=size), strip)
+        game.key("H")
+        game.browser.pump(0.5)
+        board = native.distance(game.screenshot(), native.picture(f"{what}.png", 0, size=size))
+        game.key("H")
+        print(f"{what} ({width}x{height} CSS pixels at {scale}x, buffer {size[0]}x{size[1]}): first board "
+              f"{board:.2f} from the native picture; the message strip {shown:.2f} from the native one "
+              f"with the display, {bare:.2f} from it without")
+        if not board < SAME_BOARD_DISTANCE:
+            raise Failure(f"{what}: the page does not show the first board as the native picture at its size")
+        if not shown < min(bare, SAME_BOARD_DISTANCE):
+            raise Failure(f"{what}: the display's message line is not in the canvas's bottom strip")
+    game.view(DESIGN_VIEW)
+    game.assert_clean("the browser's views")
+
+
+def fullscreen_button_works(game):
+    """The corner's button takes the page full screen, where the canvas
+    still fills the view, and brings it back."""
+    def click_button():
+        x, y = game.browser.evaluate(
+            "(() => { const r = document.getElementById('fullscreen').getBoundingClientRect();"
+            " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        for kind in ("mousePressed", "mouseReleased"):
+            game.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def full_screen():
+        return game.browser.evaluate("(document.fullscreenElement || {}).id || ''")
+    click_button()
+    game.wait_until("full screen after the button", lambda: full_screen() == "stage", 10)
+    fills = game.browser.evaluate(
+        "(() => { const box = document.getElementById('canvas').getBoundingClientRect();"
+        " return box.width === innerWidth && box.height === innerHeight"
+        " && Module.canvas.width === innerWidth && Module.canvas.height === innerHeight; })()")
+    if not fills:
+        raise Failure("in full screen the canvas does not fill the view")
+    click_button()
+    game.wait_until("the window again after the button", lambda: full_screen() == "", 10)
+    game.assert_clean("full screen and back")
+    print("ok   the full-screen button: full screen and back")
 
 
 def drag_turns_the_view(game, native, board2, level1):
@@ -398,8 +491,13 @@ def main():
                 for domain in ("Runtime.enable", "Page.enable", "Log.enable"):
                     browser.call(domain)
                 game = Game(browser, url, work)
+                game.view(VIEWS[0])
+                game.open()
+                game.wait_for_start()
+                game.assert_clean("start-up")
+                page_fits_each_view(game, native)
+                fullscreen_button_works(game)
                 board2, level1, moves = play_and_reach_board_two(game, native)
-                controls_line_is_the_tables(game, native)
                 drag_turns_the_view(game, native, board2, level1)
                 toggles_are_clean(game, native)
                 progress_survives_a_reload(game, moves)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten/em_asm.h>
 #include <emscripten/html5.h>
 #endif
 
@@ -265,12 +266,14 @@ bool fullScreen() {
     return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
 }
 
+// A page may enter full screen only while it handles the player's input,
+// and the key callback runs inside the key's own event: the page's toggle
+// (the one its full-screen button calls) is called there and then, where
+// the html5 request would wait for an input handler the game never sets.
 void toggleFullScreen() {
-    if (fullScreen()) {
-        emscripten_exit_fullscreen();
-    } else {
-        emscripten_request_fullscreen("#canvas", EM_TRUE);
-    }
+    EM_ASM({
+        if (Module.toggleFullScreen) Module.toggleFullScreen();
+    });
 }
 #else
 bool fullScreen() {

@@ -49,6 +49,7 @@ KEYS = {
     "F3": ("F3", "F3", 114, ""),
     "F4": ("F4", "F4", 115, ""),
     "F9": ("F9", "F9", 120, ""),
+    "F11": ("F11", "F11", 122, ""),
     "Escape": ("Escape", "Escape", 27, ""),
 }
 
@@ -335,8 +336,8 @@ def page_fits_each_view(game, native):
 
 
 def fullscreen_button_works(game):
-    """The corner's button takes the page full screen, where the canvas
-    still fills the view, and brings it back."""
+    """The corner's button, and the game's F11 key, take the page full
+    screen, where the canvas still fills the view, and bring it back."""
     def click_button():
         x, y = game.browser.evaluate(
             "(() => { const r = document.getElementById('fullscreen').getBoundingClientRect();"
@@ -346,18 +347,19 @@ def fullscreen_button_works(game):
 
     def full_screen():
         return game.browser.evaluate("(document.fullscreenElement || {}).id || ''")
-    click_button()
-    game.wait_until("full screen after the button", lambda: full_screen() == "stage", 10)
-    fills = game.browser.evaluate(
-        "(() => { const box = document.getElementById('canvas').getBoundingClientRect();"
-        " return box.width === innerWidth && box.height === innerHeight"
-        " && Module.canvas.width === innerWidth && Module.canvas.height === innerHeight; })()")
-    if not fills:
-        raise Failure("in full screen the canvas does not fill the view")
-    click_button()
-    game.wait_until("the window again after the button", lambda: full_screen() == "", 10)
-    game.assert_clean("full screen and back")
-    print("ok   the full-screen button: full screen and back")
+    for what, toggle in (("the button", click_button), ("F11", lambda: game.key("F11"))):
+        toggle()
+        game.wait_until(f"full screen after {what}", lambda: full_screen() == "stage", 10)
+        fills = game.browser.evaluate(
+            "(() => { const box = document.getElementById('canvas').getBoundingClientRect();"
+            " return box.width === innerWidth && box.height === innerHeight"
+            " && Module.canvas.width === innerWidth && Module.canvas.height === innerHeight; })()")
+        if not fills:
+            raise Failure(f"in full screen after {what} the canvas does not fill the view")
+        toggle()
+        game.wait_until(f"the window again after {what}", lambda: full_screen() == "", 10)
+        game.assert_clean(f"full screen and back with {what}")
+        print(f"ok   {what}: full screen and back")
 
 
 def drag_turns_the_view(game, native, board2, level1):

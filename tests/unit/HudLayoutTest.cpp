@@ -14,6 +14,7 @@
 #include "hud/TextScale.h"
 #include "scene/BoardFraming.h"
 #include "scene/ViewGeometry.h"
+#include "tests/support/PictureShapes.h"
 
 namespace {
 
@@ -142,16 +143,9 @@ TEST(HudLayout, NeverCoversTheBlockOrAShippedBoardAtAnyShape) {
                                                                  "Moves 999   Par 999   Best 999", "New best   Par!"}));
     ASSERT_EQ(displays[1].messageLines().size(), 2u);
 
-    struct Shape {
-        const char* name;
-        float widthPerHeight;
-    };
-    const Shape shapes[] = {{"4:3", 4.0f / 3.0f},     {"16:9", 16.0f / 9.0f}, {"21:9", 21.0f / 9.0f},
-                            {"16:10", 16.0f / 10.0f}, {"1:1", 1.0f},          {"9:19.5", 9.0f / 19.5f}};
-    for (const Shape& shape : shapes) {
+    for (const PictureShape& shape : pictureShapes) {
         for (const int lines : {480, 600, 768, 1080, 1440, 2160}) {
-            const viewGeometry::PictureSize picture{
-                static_cast<int>(std::lround(shape.widthPerHeight * static_cast<float>(lines))), lines};
+            const viewGeometry::PictureSize picture = pictureOfShape(shape, lines);
             const std::string where =
                 std::string(shape.name) + " " + std::to_string(picture.width) + "x" + std::to_string(picture.height);
             const std::optional<FontAtlas> font = shippedFont(lines);

@@ -10,6 +10,7 @@
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
 #include "scene/BoardFraming.h"
+#include "tests/support/PictureShapes.h"
 #include "tests/unit/FollowHints.h"
 
 namespace {
@@ -69,16 +70,6 @@ TEST(LevelPack, EveryLevelIsSolvableAndEachIsHarderThanTheOneBefore) {
     }
     EXPECT_GE(previous, hardestAtLeast);
 }
-
-// The picture shapes a board must fit: the design's window, wide and
-// ultra-wide screens, a square window and a phone held upright.
-struct PictureShape {
-    const char* name;
-    double width;
-    double height;
-};
-constexpr PictureShape pictureShapes[] = {{"4:3", 4, 3},     {"16:9", 16, 9}, {"21:9", 21, 9},
-                                          {"16:10", 16, 10}, {"1:1", 1, 1},   {"9:19.5", 9, 19.5}};
 
 // At each board's start the whole board and the goal's flag are on screen
 // at every shape, framed as the level tool frames them: the camera began on

@@ -18,6 +18,7 @@
 #include "hud/HelpLayout.h"
 #include "hud/TextScale.h"
 #include "progress/BoardsReached.h"
+#include "tests/support/PictureShapes.h"
 
 namespace {
 
@@ -155,15 +156,9 @@ TEST(BoardListLayout, ALongerPackShowsAWindowOfRowsAroundTheSelection) {
 // game is shown in from 480 lines up. Where the help's rows cannot all fit
 // (a phone held upright), the note on where the keys are shows instead.
 TEST(OverlayLayout, PagesFitEveryShapeWithTheShippedFont) {
-    struct Shape {
-        const char* name;
-        float widthPerHeight;
-    };
-    const Shape shapes[] = {{"4:3", 4.0f / 3.0f},     {"16:9", 16.0f / 9.0f}, {"21:9", 21.0f / 9.0f},
-                            {"16:10", 16.0f / 10.0f}, {"1:1", 1.0f},          {"9:19.5", 9.0f / 19.5f}};
-    for (const Shape& shape : shapes) {
+    for (const PictureShape& shape : pictureShapes) {
         for (const int lines : {480, 768, 1440, 2160}) {
-            const int pictureWidth = static_cast<int>(std::lround(shape.widthPerHeight * static_cast<float>(lines)));
+            const int pictureWidth = pictureOfShape(shape, lines).width;
             SCOPED_TRACE(testing::Message() << shape.name << " " << pictureWidth << "x" << lines);
             const std::string metricsPath =
                 std::string(TUMBLEFORD_DATA_DIR) + "/" + hudFontMetricsPath(hudFontPixelHeightFor(lines));
@@ -178,7 +173,7 @@ TEST(OverlayLayout, PagesFitEveryShapeWithTheShippedFont) {
             EXPECT_EQ(pageFault(help.page, picture), "") << "help";
             EXPECT_GT(help.rowsShown, 0u);
             EXPECT_EQ(hasText(help.page, "More keys: tumbleford --help"), help.rowsShown < helpRows().size());
-            if (shape.widthPerHeight >= 4.0f / 3.0f) {
+            if (shape.width * 3 >= shape.height * 4) {
                 EXPECT_EQ(help.rowsShown, helpRows().size()) << "every row at 4:3 and wider";
                 EXPECT_EQ(help.page.swatches.size(), tileLegend().size()) << "the whole legend at 4:3 and wider";
             }

@@ -8,9 +8,6 @@
 namespace {
 
 // Pixels of the design's 1024 x 768 picture, scaled as panelScale says.
-constexpr float windowMargin = 24.0f;
-constexpr float panelPadding = 24.0f;
-constexpr float columnGap = 16.0f;
 constexpr float fieldGap = 12.0f;
 constexpr float framePadding = 1.0f;
 
@@ -36,17 +33,16 @@ std::vector<std::string> fieldsOf(const BoardMenuRow& row) {
 BoardListPage layoutBoardList(const BoardMenu& menu, const TextWidth& widthOf, float lineHeight, int windowWidth,
                               int windowHeight) {
     const float scale = panelScale(windowWidth, windowHeight);
-    const float margin = windowMargin * scale;
-    const float padding = panelPadding * scale;
+    const float padding = overlayPanelPadding * scale;
     const float framePad = framePadding * scale;
     BoardListPage list;
     OverlayPage& page = list.page;
-    page.panel = {margin, margin, static_cast<float>(windowWidth) - margin, static_cast<float>(windowHeight) - margin};
+    page.panel = overlayPanel(windowWidth, windowHeight, scale);
     const float left = page.panel.left + padding;
     const float right = page.panel.right - padding;
     float top = page.panel.top + padding;
     const auto addText = [&](const std::string& text, float x, float y, TextStyle style) {
-        page.texts.push_back({text, {x, y, x + widthOf(text), y + lineHeight}, style});
+        page.texts.push_back(pageLine(text, x, y, lineHeight, widthOf, style));
     };
     addText(title, left, top, TextStyle::Heading);
     top += lineHeight;
@@ -76,7 +72,7 @@ BoardListPage layoutBoardList(const BoardMenu& menu, const TextWidth& widthOf, f
     const float rowHeight = lineHeight + 2.0f * framePad;
     const std::size_t rowsPerColumn =
         std::max<std::size_t>(1, static_cast<std::size_t>((page.panel.bottom - padding - top) / rowHeight));
-    const float betweenColumns = columnGap * scale;
+    const float betweenColumns = overlayColumnGap * scale;
     const std::size_t columns = std::max<std::size_t>(
         1, static_cast<std::size_t>((right - left + betweenColumns) / (columnWidth + betweenColumns)));
     const std::size_t capacity = rowsPerColumn * columns;

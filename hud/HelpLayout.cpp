@@ -6,12 +6,7 @@
 
 namespace {
 
-// Pixels of the design's 1024 x 768 picture, scaled as panelScale says. The
-// panel leaves the game showing at the window's edges, so the help reads as
-// over the game rather than instead of it.
-constexpr float windowMargin = 24.0f;
-constexpr float panelPadding = 24.0f;
-constexpr float columnGap = 16.0f;
+// Pixels of the design's 1024 x 768 picture, scaled as panelScale says.
 constexpr float rowGap = 4.0f;
 constexpr float legendWidth = 300.0f;
 constexpr float swatchSize = 40.0f;
@@ -27,16 +22,11 @@ const char* const keysHeading = "Keys";
 const char* const legendHeading = "Tiles and block";
 const char* const moreKeysNote = "More keys: tumbleford --help";
 
-PageText line(const std::string& text, float left, float top, float lineHeight, const TextWidth& widthOf,
-              TextStyle style) {
-    return {text, {left, top, left + widthOf(text), top + lineHeight}, style};
-}
-
 // Each of lines, one under the other from top; returns the top after them.
 float addLines(const std::vector<std::string>& lines, float left, float top, float lineHeight, const TextWidth& widthOf,
                TextStyle style, std::vector<PageText>& texts) {
     for (const std::string& text : lines) {
-        texts.push_back(line(text, left, top, lineHeight, widthOf, style));
+        texts.push_back(pageLine(text, left, top, lineHeight, widthOf, style));
         top += lineHeight;
     }
     return top;
@@ -47,17 +37,16 @@ float addLines(const std::vector<std::string>& lines, float left, float top, flo
 HelpPage layoutHelp(const std::vector<HelpRow>& rows, const std::vector<LegendEntry>& legend, const TextWidth& widthOf,
                     float lineHeight, int windowWidth, int windowHeight) {
     const float scale = panelScale(windowWidth, windowHeight);
-    const float margin = windowMargin * scale;
-    const float padding = panelPadding * scale;
-    const float gap = columnGap * scale;
+    const float padding = overlayPanelPadding * scale;
+    const float gap = overlayColumnGap * scale;
     HelpPage help;
     OverlayPage& page = help.page;
-    page.panel = {margin, margin, static_cast<float>(windowWidth) - margin, static_cast<float>(windowHeight) - margin};
+    page.panel = overlayPanel(windowWidth, windowHeight, scale);
     const float left = page.panel.left + padding;
     const float right = page.panel.right - padding;
     const float bottom = page.panel.bottom - padding;
     float top = page.panel.top + padding;
-    page.texts.push_back(line(title, left, top, lineHeight, widthOf, TextStyle::Heading));
+    page.texts.push_back(pageLine(title, left, top, lineHeight, widthOf, TextStyle::Heading));
     top += lineHeight * 1.5f;
 
     // The legend's column and swatches go with its text, not the spacing.
@@ -76,7 +65,7 @@ HelpPage layoutHelp(const std::vector<HelpRow>& rows, const std::vector<LegendEn
     const std::vector<std::string> noteLines = wrapWords(moreKeysNote, right - left, widthOf);
     const float noteHeight = static_cast<float>(noteLines.size()) * lineHeight;
     float keysTop = top;
-    page.texts.push_back(line(keysHeading, left, keysTop, lineHeight, widthOf, TextStyle::Heading));
+    page.texts.push_back(pageLine(keysHeading, left, keysTop, lineHeight, widthOf, TextStyle::Heading));
     keysTop += lineHeight;
     for (const HelpRow& row : rows) {
         const std::vector<std::string> keyLines = wrapWords(row.keys, keysWidth, widthOf);
@@ -97,7 +86,7 @@ HelpPage layoutHelp(const std::vector<HelpRow>& rows, const std::vector<LegendEn
     // Below the keys, the legend shows the entries that fit, from the first.
     float legendTop = legendBeside ? top : keysTop + lineHeight * 0.5f;
     if (!legendBeside && legendTop + lineHeight > bottom) return help;
-    page.texts.push_back(line(legendHeading, legendLeft, legendTop, lineHeight, widthOf, TextStyle::Heading));
+    page.texts.push_back(pageLine(legendHeading, legendLeft, legendTop, lineHeight, widthOf, TextStyle::Heading));
     legendTop += lineHeight;
     const float swatchSide = swatchSize * textScale;
     const float wordsLeft = legendLeft + swatchSide + gap;

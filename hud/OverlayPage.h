@@ -45,6 +45,19 @@ struct OverlayPage {
 
 using TextWidth = std::function<float(const std::string&)>;
 
+// Spacing every overlay's page shares, in pixels of the design's 1024 x 768
+// picture, scaled as TextScale's panelScale says.
+constexpr float overlayPanelPadding = 24.0f;
+constexpr float overlayColumnGap = 16.0f;
+
+// The panel over a picture: it leaves the game showing at the picture's
+// edges, so an overlay reads as over the game rather than instead of it.
+PixelRect overlayPanel(int windowWidth, int windowHeight, float scale);
+
+// A line of text with its top-left corner at (left, top).
+PageText pageLine(const std::string& text, float left, float top, float lineHeight, const TextWidth& widthOf,
+                  TextStyle style);
+
 // text broken at spaces into lines no wider than maxWidth; a word wider
 // than that stands alone on its line.
 std::vector<std::string> wrapWords(const std::string& text, float maxWidth, const TextWidth& widthOf);

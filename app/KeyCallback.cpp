@@ -157,6 +157,10 @@ void keyCallback(int key, int action) {
     router.onKey(key, action == GLFW_RELEASE ? KeyEdge::Release : KeyEdge::Press);
 }
 
+void requestActions(const ActionRequest& request) {
+    router.onRequest(request);
+}
+
 bool quitRequested() {
     // Escape is also polled, so that Escape already held when the game
     // starts ends it, as designed, unless its press closed an overlay.

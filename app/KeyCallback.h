@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard's way into the game: each key event goes through the table
+// The way into the game for keys, pad buttons and touch: each key event goes
+// through the table
 // of actions (input/ActionTable.h) and the router (input/ActionRouter.h),
 // which sends the action to the open overlay or to the game. The design's
 // render aids (F3, F4, F9) act on release, everything else on press.
@@ -14,10 +15,14 @@ extern bool nearestFiltering;
 extern bool blending;
 
 class GameSession;
+struct ActionRequest;
 
 // key is the platform layer's code, action GLFW_PRESS or GLFW_RELEASE; the
 // table of actions (input/ActionTable.h) says what each key asks for.
 void keyCallback(int key, int action);
+// A pad's button press or a touch gesture, already turned into actions by
+// the table of actions, goes the way a key's action goes.
+void requestActions(const ActionRequest& request);
 // Escape was pressed, or is down, with no overlay open and without having
 // closed one: the frame loop ends the game.
 bool quitRequested();

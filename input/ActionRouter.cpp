@@ -32,6 +32,19 @@ void ActionRouter::onKey(int key, KeyEdge edge) {
     target.perform(*action);
 }
 
+void ActionRouter::onRequest(const ActionRequest& request) {
+    if (!request.inGame && !request.inOverlay) return;
+    if (target.helpOnTop()) {
+        target.closeHelp();
+        return;
+    }
+    if (target.overlayOpen()) {
+        if (request.inOverlay && target.overlayTakes(*request.inOverlay)) return;
+        if (request.inGame && target.overlayTakes(*request.inGame)) return;
+    }
+    if (request.inGame) target.perform(*request.inGame);
+}
+
 bool ActionRouter::spent(int key) const {
     return spentKey == key;
 }

@@ -4,7 +4,8 @@
 // to the game. The help screen closes on any key press (a lone modifier
 // such as Shift is no key press), and that key is then spent: its release,
 // and the character it types ("?" would open the help again), are dropped.
-// What an open overlay does not take goes on to the game. No GL, no GLFW.
+// What an open overlay does not take goes on to the game. Pad buttons and
+// touch arrive as actions, not keys, and go the same way. No GL, no GLFW.
 
 #include <optional>
 
@@ -29,6 +30,9 @@ public:
     explicit ActionRouter(ActionTarget& target);
 
     void onKey(int key, KeyEdge edge);
+    // One press of a pad's button or one touch gesture. Like a key, any
+    // such press closes the help and does nothing else.
+    void onRequest(const ActionRequest& request);
     // The key's press went to an overlay and it is still down: Escape held
     // after it closed one is no request to quit.
     bool spent(int key) const;

@@ -15,13 +15,18 @@ struct ActionText {
     const char* description;
     // Set for an action no key asks for.
     const char* otherInput;
+    // The gesture that asks for it on a touch screen, if any; the on-screen
+    // buttons come from touchButtons().
+    const char* touchGesture = nullptr;
+    // The sticks' share in the pad's way to ask for it, if any.
+    const char* padStick = nullptr;
 };
 
 const ActionText actionTexts[] = {
-    {Action::RollLeft, "roll left", "roll left (towards lower x)", nullptr},
-    {Action::RollRight, "roll right", "roll right", nullptr},
-    {Action::RollUp, "roll up (away)", "roll up (towards lower z)", nullptr},
-    {Action::RollDown, "roll down (nearer)", "roll down", nullptr},
+    {Action::RollLeft, "roll left", "roll left (towards lower x)", nullptr, "swipe left", "left stick left"},
+    {Action::RollRight, "roll right", "roll right", nullptr, "swipe right", "left stick right"},
+    {Action::RollUp, "roll up (away)", "roll up (towards lower z)", nullptr, "swipe up", "left stick up"},
+    {Action::RollDown, "roll down (nearer)", "roll down", nullptr, "swipe down", "left stick down"},
     {Action::Undo, "undo a roll, or R right after it",
      "undo the last roll on this board (also one that ended on fire or in water); right after R, bring back the "
      "attempt R cleared",
@@ -41,11 +46,12 @@ const ActionText actionTexts[] = {
      "the board list: every board with its best and par; the arrows choose (any completed board, the first not "
      "completed and the two after it)",
      nullptr},
-    {Action::Choose, "go to the board chosen in the list", "go to the board chosen in the board list", nullptr},
-    {Action::Help, "this help", "help: the keys and the tiles (any key closes it)", nullptr},
+    {Action::Choose, "go to the board chosen in the list", "go to the board chosen in the board list", nullptr,
+     "tap (in the board list)"},
+    {Action::Help, "this help", "help: the keys, buttons and tiles (any key, pad button or tap closes it)", nullptr},
     {Action::CameraReset, "turn the view back", "turn the view back to the unturned one, over 0.2 s", nullptr},
     {Action::TurnView, "turn the view", "turn the view about the block (up to 40 degrees each way)",
-     "Left mouse button, drag sideways"},
+     "Left mouse button, drag sideways", "two-finger drag sideways", "right stick sideways"},
     {Action::Display, "show or hide the display", "show or hide the display (board, moves, par, best, messages)",
      nullptr},
     {Action::FullScreen, "full screen or window",
@@ -61,6 +67,35 @@ const ActionText actionTexts[] = {
     {Action::Quit, "close an overlay, or quit", "close the open overlay (help, board list); with none open, quit",
      nullptr},
 };
+
+// The gestures and buttons that ask for an action, joined with "or".
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        if (name.empty()) continue;
+        if (!text.empty()) text += " or ";
+        text += name;
+    }
+    return text;
+}
+
+std::string touchInputs(const ActionText& text) {
+    std::vector<std::string> names = {text.touchGesture ? text.touchGesture : ""};
+    for (const TouchButton& button : touchButtons()) {
+        if (button.action == text.action) names.push_back(std::string(button.label) + " button");
+    }
+    return joined(names);
+}
+
+std::string padInputs(const ActionText& text) {
+    std::vector<std::string> names;
+    for (const PadBinding& binding : padBindings()) {
+        if (binding.action != text.action) continue;
+        names.push_back(padButtonName(binding.button) + (binding.inOverlay ? " (in an overlay)" : ""));
+    }
+    names.push_back(text.padStick ? text.padStick : "");
+    return joined(names);
+}
 
 std::string joinedKeyNames(Action action) {
     std::string names;
@@ -112,6 +147,80 @@ const std::vector<KeyBinding>& keyBindings() {
     return bindings;
 }
 
+const std::vector<PadBinding>& padBindings() {
+    static const std::vector<PadBinding> bindings = {
+        {PadButton::DpadLeft, Action::RollLeft},
+        {PadButton::DpadRight, Action::RollRight},
+        {PadButton::DpadUp, Action::RollUp},
+        {PadButton::DpadDown, Action::RollDown},
+        {PadButton::B, Action::Undo},
+        {PadButton::Y, Action::Restart},
+        {PadButton::A, Action::Hint},
+        {PadButton::Start, Action::Continue},
+        {PadButton::RightBumper, Action::NextBoard},
+        {PadButton::LeftBumper, Action::PreviousBoard},
+        {PadButton::Back, Action::Boards},
+        {PadButton::A, Action::Choose, true},
+        {PadButton::X, Action::Help},
+        {PadButton::RightStickClick, Action::CameraReset},
+        {PadButton::B, Action::Quit, true},
+    };
+    return bindings;
+}
+
+ActionRequest requestForPadButton(PadButton button) {
+    ActionRequest request;
+    for (const PadBinding& binding : padBindings()) {
+        if (binding.button != button) continue;
+        (binding.inOverlay ? request.inOverlay : request.inGame) = binding.action;
+    }
+    return request;
+}
+
+std::string padButtonName(PadButton button) {
+    switch (button) {
+        case PadButton::A:
+            return "A";
+        case PadButton::B:
+            return "B";
+        case PadButton::X:
+            return "X";
+        case PadButton::Y:
+            return "Y";
+        case PadButton::LeftBumper:
+            return "LB";
+        case PadButton::RightBumper:
+            return "RB";
+        case PadButton::Back:
+            return "Back";
+        case PadButton::Start:
+            return "Start";
+        case PadButton::Guide:
+            return "Guide";
+        case PadButton::LeftStickClick:
+            return "Left stick click";
+        case PadButton::RightStickClick:
+            return "Right stick click";
+        case PadButton::DpadUp:
+            return "D-pad up";
+        case PadButton::DpadRight:
+            return "D-pad right";
+        case PadButton::DpadDown:
+            return "D-pad down";
+        case PadButton::DpadLeft:
+            return "D-pad left";
+    }
+    return "button";
+}
+
+const std::vector<TouchButton>& touchButtons() {
+    static const std::vector<TouchButton> buttons = {
+        {Action::Undo, "Undo"},     {Action::Restart, "Restart"}, {Action::Hint, "Hint"},
+        {Action::Boards, "Boards"}, {Action::Help, "Help"},
+    };
+    return buttons;
+}
+
 std::optional<Action> actionForKey(int key, KeyEdge edge) {
     for (const KeyBinding& binding : keyBindings()) {
         if (binding.key == key && binding.edge == edge) return binding.action;
@@ -157,8 +266,8 @@ std::string keyName(int key) {
 std::vector<ControlsRow> controlsRows() {
     std::vector<ControlsRow> rows;
     for (const ActionText& text : actionTexts) {
-        rows.push_back({text.action, text.otherInput ? text.otherInput : joinedKeyNames(text.action), text.brief,
-                        text.description});
+        rows.push_back({text.action, text.otherInput ? text.otherInput : joinedKeyNames(text.action), touchInputs(text),
+                        padInputs(text), text.brief, text.description});
     }
     return rows;
 }
@@ -170,8 +279,10 @@ std::string plainText(const std::string& description) {
 }
 
 std::string controlsMarkdown() {
-    std::string table = "| Keys | Action |\n|---|---|\n";
-    for (const ControlsRow& row : controlsRows()) table += "| " + row.inputs + " | " + row.description + " |\n";
+    std::string table = "| Keys | Touch | Pad | Action |\n|---|---|---|---|\n";
+    for (const ControlsRow& row : controlsRows()) {
+        table += "| " + row.inputs + " | " + row.touch + " | " + row.pad + " | " + row.description + " |\n";
+    }
     return table;
 }
 

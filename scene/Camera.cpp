@@ -64,12 +64,15 @@ void Camera::turnWithMouse(int mouseX, int mouseY, bool buttonDown) {
     const int dx = mouseX - lastMouseX;
     lastMouseX = mouseX;
     lastMouseY = mouseY;
-    if (!buttonDown || turnBackRemaining > 0.0) return;
+    if (buttonDown) turnBy(dx);
+}
 
-    int turn = dx;
-    if (yaw + dx > maxYaw) {
+void Camera::turnBy(int degrees) {
+    if (turnBackRemaining > 0.0) return;
+    int turn = degrees;
+    if (yaw + degrees > maxYaw) {
         turn = maxYaw - yaw;
-    } else if (yaw + dx < -maxYaw) {
+    } else if (yaw + degrees < -maxYaw) {
         turn = -maxYaw - yaw;
     }
     yaw += turn;

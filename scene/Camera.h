@@ -32,6 +32,10 @@ public:
     // The two halves of an update, apart so that a drag can be replayed
     // without a real mouse.
     void turnWithMouse(int mouseX, int mouseY, bool buttonDown);
+    // Turns the view by degrees about the followed cell, within maxYaw
+    // either way, as a drag does; touch and pads turn it so. Nothing while
+    // the view turns back.
+    void turnBy(int degrees);
     void glideAfterToken(double dt);
     // Turns the view back to yaw 0 over glideDuration, while the follow
     // glide goes on; the mouse does not turn the view meanwhile.

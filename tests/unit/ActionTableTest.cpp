@@ -91,6 +91,24 @@ TEST(ActionTable, HelpTextNamesEveryInput) {
     EXPECT_EQ(usage.find('`'), std::string::npos);
 }
 
+TEST(ActionTable, EachPadButtonAsksForOneActionOfTheGameAndAtMostOneOfAnOverlay) {
+    std::map<std::pair<PadButton, bool>, int> bound;
+    for (const PadBinding& binding : padBindings()) ++bound[{binding.button, binding.inOverlay}];
+    for (const auto& [button, count] : bound) EXPECT_EQ(count, 1) << padButtonName(button.first);
+    for (const PadBinding& binding : padBindings()) {
+        if (!binding.inOverlay) continue;
+        EXPECT_TRUE(bound.count({binding.button, false})) << padButtonName(binding.button);
+    }
+    // Every action but the render aids, full screen, the display and quitting
+    // (a pad player's game is ended elsewhere) has a pad input.
+    for (const ControlsRow& row : controlsRows()) {
+        const bool deskOnly = row.action == Action::Wireframe || row.action == Action::Filtering ||
+                              row.action == Action::Blending || row.action == Action::FullScreen ||
+                              row.action == Action::Display || row.action == Action::Mute;
+        EXPECT_EQ(row.pad.empty(), deskOnly) << row.description;
+    }
+}
+
 // Records what reaches the game and plays an overlay that takes the arrows,
 // Choose, Boards and Escape and leaves the rest to the game, as the board
 // list does.
@@ -206,6 +224,42 @@ TEST(ActionRouter, SendsEachKeyWhereItBelongs) {
         ActionRouter router(target);
         for (const auto& [key, edge] : routerCase.keys) router.onKey(key, edge);
         EXPECT_EQ(target.events, routerCase.events) << routerCase.name;
+    }
+}
+
+// A pad's button or a gesture asks the game for one action and an open
+// overlay for another; any press closes the help and is spent doing so.
+TEST(ActionRouter, SendsEachPadPressWhereItBelongs) {
+    struct PadCase {
+        const char* name;
+        Shown open;
+        std::vector<PadButton> presses;
+        std::vector<std::string> events;
+    };
+    const PadCase cases[] = {
+        {"the game's own meanings",
+         Shown::Nothing,
+         {PadButton::DpadLeft, PadButton::A, PadButton::B, PadButton::Y, PadButton::Guide},
+         {game(Action::RollLeft), game(Action::Hint), game(Action::Undo), game(Action::Restart)}},
+        {"in the board list the d-pad moves, A chooses and B closes",
+         Shown::Boards,
+         {PadButton::DpadDown, PadButton::A, PadButton::B, PadButton::B},
+         {list(Action::RollDown), list(Action::Choose), "close", game(Action::Undo)}},
+        {"any button closes the help and does nothing else",
+         Shown::Help,
+         {PadButton::DpadLeft, PadButton::X, PadButton::X},
+         {"close", game(Action::Help), "close"}},
+        {"Back opens and closes the board list",
+         Shown::Nothing,
+         {PadButton::Back, PadButton::Back, PadButton::LeftBumper},
+         {game(Action::Boards), "close", game(Action::PreviousBoard)}},
+    };
+    for (const PadCase& padCase : cases) {
+        RecordingTarget target;
+        target.overlay = padCase.open;
+        ActionRouter router(target);
+        for (const PadButton button : padCase.presses) router.onRequest(requestForPadButton(button));
+        EXPECT_EQ(target.events, padCase.events) << padCase.name;
     }
 }
 

@@ -3,9 +3,28 @@
 #include "input/ActionTable.h"
 #include "scene/SceneModels.h"
 
+namespace {
+
+bool isRoll(Action action) {
+    return action == Action::RollLeft || action == Action::RollRight || action == Action::RollUp ||
+           action == Action::RollDown;
+}
+
+}  // namespace
+
 std::vector<HelpRow> helpRows() {
     std::vector<HelpRow> rows;
-    for (const ControlsRow& row : controlsRows()) rows.push_back({row.inputs, row.brief});
+    bool rollsShown = false;
+    for (const ControlsRow& row : controlsRows()) {
+        if (!isRoll(row.action)) {
+            rows.push_back({row.inputs, row.brief, row.padBrief});
+        } else if (!rollsShown) {
+            // One row for the four rolls: the help has no room for four, and
+            // a player reads them as one control.
+            rows.push_back({"Arrows or WASD", "roll the block (up: away)", "D-pad, left stick"});
+            rollsShown = true;
+        }
+    }
     return rows;
 }
 

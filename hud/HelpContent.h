@@ -9,6 +9,7 @@
 struct HelpRow {
     std::string keys;    // "Left arrow or A"
     std::string action;  // "roll left"
+    std::string pad;     // "D-pad left"; empty when a pad cannot ask for it
 };
 
 struct LegendEntry {
@@ -17,7 +18,7 @@ struct LegendEntry {
     std::string words;
 };
 
-// The keys' rows: the table of actions' inputs and brief words.
+// The keys' rows: the table of actions' inputs, brief words and pad buttons.
 std::vector<HelpRow> helpRows();
 
 // The tiles in the order a player meets them, then the block's two materials.

@@ -7,18 +7,21 @@
 namespace {
 
 // Pixels of the design's 1024 x 768 picture, scaled as panelScale says.
-constexpr float rowGap = 4.0f;
-constexpr float legendWidth = 300.0f;
+constexpr float rowGap = 2.0f;
+constexpr float legendWidth = 260.0f;
 constexpr float swatchSize = 40.0f;
 constexpr float legendGap = 10.0f;
-// The keys column takes its widest entry, up to this share of the keys part.
-constexpr float widestKeysShare = 0.35f;
+// The keys column takes its widest entry, up to this share of the keys part;
+// the pad's column beside it likewise.
+constexpr float widestKeysShare = 0.3f;
+constexpr float widestPadShare = 0.22f;
 // Beside the legend the keys part keeps at least this many times the
 // legend's width; a narrower picture puts the legend below the keys.
 constexpr float keysBesideLegendShare = 1.5f;
 
 const char* const title = "Help: any key closes it";
 const char* const keysHeading = "Keys";
+const char* const padHeading = "Pad";
 const char* const legendHeading = "Tiles and block";
 const char* const moreKeysNote = "More keys: tumbleford --help";
 
@@ -59,22 +62,32 @@ HelpPage layoutHelp(const std::vector<HelpRow>& rows, const std::vector<LegendEn
     float keysWidth = 0.0f;
     for (const HelpRow& row : rows) keysWidth = std::max(keysWidth, widthOf(row.keys));
     keysWidth = std::min(keysWidth, (keysRight - left) * widestKeysShare);
-    const float actionLeft = left + keysWidth + gap;
+    float padWidth = 0.0f;
+    for (const HelpRow& row : rows) padWidth = std::max(padWidth, widthOf(row.pad));
+    padWidth = std::min(padWidth, (keysRight - left) * widestPadShare);
+    const float padLeft = left + keysWidth + gap;
+    const float actionLeft = padWidth > 0.0f ? padLeft + padWidth + gap : padLeft;
 
     // Broken into lines in a picture too narrow for it.
     const std::vector<std::string> noteLines = wrapWords(moreKeysNote, right - left, widthOf);
     const float noteHeight = static_cast<float>(noteLines.size()) * lineHeight;
     float keysTop = top;
     page.texts.push_back(pageLine(keysHeading, left, keysTop, lineHeight, widthOf, TextStyle::Heading));
+    if (padWidth > 0.0f) {
+        page.texts.push_back(pageLine(padHeading, padLeft, keysTop, lineHeight, widthOf, TextStyle::Heading));
+    }
     keysTop += lineHeight;
     for (const HelpRow& row : rows) {
         const std::vector<std::string> keyLines = wrapWords(row.keys, keysWidth, widthOf);
+        const std::vector<std::string> padLines = wrapWords(row.pad, padWidth, widthOf);
         const std::vector<std::string> actionLines = wrapWords(row.action, keysRight - actionLeft, widthOf);
-        const float height = static_cast<float>(std::max(keyLines.size(), actionLines.size())) * lineHeight;
+        const std::size_t lines = std::max({keyLines.size(), padLines.size(), actionLines.size()});
+        const float height = static_cast<float>(lines) * lineHeight;
         // The last row shown leaves room for the note when any row is left out.
         const bool lastRow = help.rowsShown + 1 == rows.size();
         if (keysTop + height + (lastRow ? 0.0f : noteHeight) > bottom) break;
         addLines(keyLines, left, keysTop, lineHeight, widthOf, TextStyle::Normal, page.texts);
+        addLines(padLines, padLeft, keysTop, lineHeight, widthOf, TextStyle::Normal, page.texts);
         addLines(actionLines, actionLeft, keysTop, lineHeight, widthOf, TextStyle::Dim, page.texts);
         keysTop += height + rowGap * scale;
         ++help.rowsShown;

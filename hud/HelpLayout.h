@@ -1,6 +1,7 @@
 #pragma once
 // Where the help's parts go: the keys down the left of a panel over most of
-// the window, each row's keys and words wrapped in their own columns, and
+// the window, each row's keys, pad buttons and words wrapped in their own
+// columns (no pad column when no row has pad buttons), and
 // the legend down its right, each texture swatch beside its words. Rows that
 // do not fit are left out for a last line that says where all the keys are.
 // A picture too narrow for both side by side (narrower than about 4:3) gets

@@ -87,13 +87,13 @@ std::string touchInputs(const ActionText& text) {
     return joined(names);
 }
 
-std::string padInputs(const ActionText& text) {
+std::string padInputs(const ActionText& text, bool brief) {
     std::vector<std::string> names;
     for (const PadBinding& binding : padBindings()) {
         if (binding.action != text.action) continue;
-        names.push_back(padButtonName(binding.button) + (binding.inOverlay ? " (in an overlay)" : ""));
+        names.push_back(padButtonName(binding.button) + (binding.inOverlay && !brief ? " (in an overlay)" : ""));
     }
-    names.push_back(text.padStick ? text.padStick : "");
+    if (!brief || names.empty()) names.push_back(text.padStick ? text.padStick : "");
     return joined(names);
 }
 
@@ -267,7 +267,7 @@ std::vector<ControlsRow> controlsRows() {
     std::vector<ControlsRow> rows;
     for (const ActionText& text : actionTexts) {
         rows.push_back({text.action, text.otherInput ? text.otherInput : joinedKeyNames(text.action), touchInputs(text),
-                        padInputs(text), text.brief, text.description});
+                        padInputs(text, false), text.brief, text.description, padInputs(text, true)});
     }
     return rows;
 }

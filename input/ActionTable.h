@@ -72,6 +72,7 @@ struct ControlsRow {
     std::string pad;
     std::string brief;  // plain words, for the help screen
     std::string description;
+    std::string padBrief;  // the pad's buttons only (its stick when it has none), for the help screen
 };
 
 // One row per action, every action once, in the table's order.

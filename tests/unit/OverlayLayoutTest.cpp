@@ -17,6 +17,7 @@
 #include "hud/FontAtlas.h"
 #include "hud/HelpLayout.h"
 #include "hud/TextScale.h"
+#include "input/ActionTable.h"
 #include "progress/BoardsReached.h"
 #include "tests/support/PictureShapes.h"
 
@@ -62,10 +63,32 @@ bool hasText(const OverlayPage& page, const std::string& text) {
 // As many rows as the game has actions, some of them wrapping.
 std::vector<HelpRow> gameSizedRows() {
     std::vector<HelpRow> rows;
-    for (int row = 0; row < 16; ++row) rows.push_back({"Left arrow or A", "roll left (towards lower x)"});
-    rows.push_back({"Left mouse button, drag sideways", "turn the view about the block (up to 40 degrees each way)"});
-    rows.push_back({"Z or Backspace", "undo the last roll; right after R, bring back what R cleared"});
+    for (int row = 0; row < 16; ++row) {
+        rows.push_back({"Left arrow or A", "roll left (towards lower x)", "D-pad left"});
+    }
+    rows.push_back({"Left mouse button, drag sideways", "turn the view about the block (up to 40 degrees each way)",
+                    "right stick sideways"});
+    rows.push_back({"Z or Backspace", "undo the last roll; right after R, bring back what R cleared", ""});
     return rows;
+}
+
+// The help gives the four rolls one row; it must still name what the table
+// binds to them, and every other action keeps its own row.
+TEST(HelpContent, OneRowForTheRollsNamesTheirKeysAndPadInputs) {
+    const std::vector<HelpRow> rows = helpRows();
+    ASSERT_FALSE(rows.empty());
+    const HelpRow& rolls = rows.front();
+    for (const KeyBinding& binding : keyBindings()) {
+        const bool roll = binding.action == Action::RollLeft || binding.action == Action::RollRight ||
+                          binding.action == Action::RollUp || binding.action == Action::RollDown;
+        if (!roll) continue;
+        const std::string name = keyName(binding.key);
+        const std::string named = name.size() == 1 ? name : "Arrows";
+        EXPECT_NE(rolls.keys.find(named), std::string::npos) << name;
+    }
+    EXPECT_NE(rolls.pad.find("D-pad"), std::string::npos);
+    EXPECT_NE(rolls.pad.find("left stick"), std::string::npos);
+    EXPECT_EQ(rows.size(), controlsRows().size() - 3);
 }
 
 TEST(HelpLayout, KeysAndLegendFitTheWindowSideBySide) {

@@ -9,6 +9,7 @@
 #include "app/CheckGlError.h"
 #include "app/GameSession.h"
 #include "app/KeyCallback.h"
+#include "app/TouchInput.h"
 #include "board/Level.h"
 #include "board/LevelList.h"
 #include "board/TileBatch.h"
@@ -44,6 +45,7 @@ Application::~Application() {
     // Scene objects go while the context still exists; the scenery models
     // own no GL object and are released after the window is closed.
     setKeySession(nullptr);
+    setTouchTargets(nullptr, nullptr);
     if (session != nullptr) session->saveUnsavedProgress();
     delete session;
     sound.close();
@@ -188,6 +190,8 @@ void Application::startSession() {
     session->camera = camera;
     token->onEvent = [this](const TokenEvent& event) { session->onTokenEvent(event); };
     setKeySession(session);
+    setTouchTargets(&touchButtons, camera);
+    glfw2::setTouchCallback(touchCallback);
     if (startBoard != 0) token->enterBoard(startBoard);
 }
 
@@ -338,6 +342,7 @@ void Application::drawFrame() {
     // Overlay: relies on the window's framebuffer being bound; sets its own
     // state and leaves the depth test and culling on, blending as F9 says.
     hudOverlay.draw(session->hud, picture, blending, wireframe);
+    touchButtons.draw(overlayPainter, hudOverlay.text, picture, glfw2::pixelsPerCssPixel(), blending, wireframe);
     boardsOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, picture, blending, wireframe);
     helpOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, picture, blending, wireframe);
     animatedPoses.end();

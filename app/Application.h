@@ -22,6 +22,7 @@
 #include "hud/HelpOverlay.h"
 #include "hud/HudOverlay.h"
 #include "hud/OverlayPainter.h"
+#include "hud/TouchButtons.h"
 #include "md2/Md2FrameStream.h"
 #include "md2/Md2Model.h"
 #include "progress/ProgressFile.h"
@@ -103,6 +104,9 @@ public:
     OverlayPainter overlayPainter;
     BoardsOverlay boardsOverlay;
     HelpOverlay helpOverlay;
+    // Over the display and under the board list and the help, once the page
+    // has seen a touch.
+    TouchButtons touchButtons;
     // The poses of the bird and the board's animated models, uploaded once a
     // frame for both passes.
     Md2FrameStream animatedPoses;

@@ -37,10 +37,15 @@ struct PageSwatch {
 };
 
 struct OverlayPage {
+    // No panel when empty.
     PixelRect panel;
+    // Boxes filled as the panel is.
+    std::vector<PixelRect> fills;
     std::vector<PixelRect> frames;
     std::vector<PageSwatch> swatches;
     std::vector<PageText> texts;
+    // A page the game goes on under (the touch buttons) leaves it undimmed.
+    bool dimsGame = true;
 };
 
 using TextWidth = std::function<float(const std::string&)>;

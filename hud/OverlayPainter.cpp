@@ -88,9 +88,12 @@ void OverlayPainter::draw(const OverlayPage& page, const TextBlock& texts, TextR
     glEnableVertexAttribArray(positionAttribute);
     glEnableVertexAttribArray(panelCoordAttribute);
 
-    fill({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, dimColor);
-    fill(page.panel, panelColor);
-    frame(page.panel, frameColor);
+    if (page.dimsGame) fill({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, dimColor);
+    if (page.panel.right > page.panel.left) {
+        fill(page.panel, panelColor);
+        frame(page.panel, frameColor);
+    }
+    for (const PixelRect& box : page.fills) fill(box, panelColor);
     for (const PageSwatch& swatch : page.swatches)
         image(swatch.box, ResourceManager::instance().texture(swatch.texturePath));
     for (const PixelRect& box : page.frames) frame(box, frameColor);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws an overlay's page (OverlayPage.h) over the finished frame: the
-// whole window dimmed, the panel, its frames, its texture swatches (each
-// texture as ResourceManager holds it for the scene), then its text with
+// whole window dimmed unless the page says not, the panel, its filled
+// boxes, its frames, its texture swatches (each texture as ResourceManager
+// holds it for the scene), then its text with
 // the display's TextRenderer. Owns one program and one buffer, which live as
 // long as the context, as the TextRenderer's do.
 

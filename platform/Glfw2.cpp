@@ -34,6 +34,10 @@ namespace {
 
 GLFWwindow* window = nullptr;
 KeyCallback keyCallback = nullptr;
+TouchCallback touchCallback = nullptr;
+// Fingers on the canvas now; the browser's GLFW reads them as a held left
+// button, which must not turn the view.
+int fingersDown = 0;
 bool hiddenWindows = false;
 std::vector<std::pair<int, int>> pendingHints;
 
@@ -139,6 +143,49 @@ void forwardCharacter(GLFWwindow*, unsigned int codepoint) {
 }
 
 #ifdef __EMSCRIPTEN__
+constexpr const char* canvasSelector = "#canvas";
+
+TouchPhase phaseOf(int eventType) {
+    switch (eventType) {
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            return TouchPhase::Start;
+        case EMSCRIPTEN_EVENT_TOUCHMOVE:
+            return TouchPhase::Move;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+            return TouchPhase::End;
+        default:
+            return TouchPhase::Cancel;
+    }
+}
+
+// Handled means the page's default is prevented: no scroll, no zoom, and
+// no mouse events made up after the touch, which GLFW would read as clicks.
+EM_BOOL forwardTouch(int eventType, const EmscriptenTouchEvent* event, void*) {
+    const TouchPhase phase = phaseOf(eventType);
+    double canvasWidth = 0.0;
+    double canvasHeight = 0.0;
+    emscripten_get_element_css_size(canvasSelector, &canvasWidth, &canvasHeight);
+    int lifted = 0;
+    for (int index = 0; index < event->numTouches; ++index) {
+        const EmscriptenTouchPoint& touch = event->touches[index];
+        if (!touch.isChanged) continue;
+        if (phase == TouchPhase::End || phase == TouchPhase::Cancel) ++lifted;
+        if (touchCallback == nullptr) continue;
+        touchCallback(TouchPoint{static_cast<int>(touch.identifier), static_cast<float>(touch.targetX),
+                                 static_cast<float>(touch.targetY), phase},
+                      static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
+    }
+    fingersDown = event->numTouches - lifted;
+    return EM_TRUE;
+}
+
+void listenToTouches() {
+    emscripten_set_touchstart_callback(canvasSelector, nullptr, EM_TRUE, forwardTouch);
+    emscripten_set_touchmove_callback(canvasSelector, nullptr, EM_TRUE, forwardTouch);
+    emscripten_set_touchend_callback(canvasSelector, nullptr, EM_TRUE, forwardTouch);
+    emscripten_set_touchcancel_callback(canvasSelector, nullptr, EM_TRUE, forwardTouch);
+}
+
 // A browser stops a hidden tab's animation frames; the first frame after it
 // shows again would advance the game by the whole time away, finishing a
 // roll or a glide in one step the player never sees. On the web the clock
@@ -194,6 +241,9 @@ int openWindow(int width, int height, int redBits, int greenBits, int blueBits, 
     glfwMakeContextCurrent(window);
     glfwSetKeyCallback(window, forwardKey);
     glfwSetCharCallback(window, forwardCharacter);
+#ifdef __EMSCRIPTEN__
+    listenToTouches();
+#endif
     if (desktop != nullptr) {
         int monitorX = 0;
         int monitorY = 0;
@@ -231,7 +281,27 @@ void getMousePos(int* x, int* y) {
     *y = static_cast<int>(cursorY);
 }
 
+void setTouchCallback(TouchCallback callback) {
+    touchCallback = callback;
+}
+
+float pixelsPerCssPixel() {
+#ifdef __EMSCRIPTEN__
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    int width = 0;
+    int height = 0;
+    emscripten_get_element_css_size(canvasSelector, &cssWidth, &cssHeight);
+    getFramebufferSize(&width, &height);
+    if (cssWidth <= 0.0 || width <= 0) return 1.0f;
+    return static_cast<float>(width / cssWidth);
+#else
+    return 1.0f;
+#endif
+}
+
 int getMouseButton(int button) {
+    if (fingersDown > 0) return GLFW_RELEASE;
     return window != nullptr && glfwGetMouseButton(window, button) == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE;
 }
 

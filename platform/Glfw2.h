@@ -7,6 +7,8 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "input/TouchGestures.h"
+
 namespace glfw2 {
 
 // Window hint targets and values with their 2.7 numbers.
@@ -21,6 +23,9 @@ constexpr int WINDOW = 0x10001;
 constexpr int FULLSCREEN = 0x10002;
 
 using KeyCallback = void (*)(int key, int action);
+// One touch point's change on the page's canvas, in CSS pixels from its top
+// left corner, with the canvas's size in CSS pixels.
+using TouchCallback = void (*)(const TouchPoint& point, float canvasWidth, float canvasHeight);
 
 // GLFW 3 names keys by where they sit on a US keyboard. The key callback
 // gets a letter key as the letter the player's layout types on it (name is
@@ -38,6 +43,12 @@ void setWindowTitle(const char* title);
 int getWindowParam(int param);
 int getKey(int key);
 void setKeyCallback(KeyCallback callback);
+// Touches are delivered only in the browser (GLFW has none); there the
+// page neither scrolls nor zooms under the canvas, and a touch is not also
+// read as the mouse: the left button reads as up while a finger is down.
+void setTouchCallback(TouchCallback callback);
+// Framebuffer pixels a CSS pixel of the canvas; 1 outside the browser.
+float pixelsPerCssPixel();
 void getMousePos(int* x, int* y);
 int getMouseButton(int button);
 // The window's drawable size in framebuffer pixels (more than its size in

@@ -76,11 +76,7 @@ void Camera::turnBy(int degrees) {
         turn = -maxYaw - yaw;
     }
     yaw += turn;
-    // Turn about the vertical line through the followed cell.
-    const glm::vec3 pivot(static_cast<float>(cellPitch * followedX), 0.0f, static_cast<float>(cellPitch * followedZ));
-    view = glm::translate(view, pivot);
-    view = glm::rotate(view, glm::radians(static_cast<float>(turn)), glm::vec3(0.0f, 1.0f, 0.0f));
-    view = glm::translate(view, -pivot);
+    view = viewGeometry::turnedAbout(view, GridCell{followedX, followedZ}, static_cast<float>(turn));
 }
 
 void Camera::glideAfterToken(double dt) {

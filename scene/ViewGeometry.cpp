@@ -75,6 +75,13 @@ glm::mat4 viewSettledOn(GridCell anchor, GridCell cell) {
     return glm::translate(startView(), shift);
 }
 
+glm::mat4 turnedAbout(const glm::mat4& view, GridCell cell, float degrees) {
+    const glm::vec3 pivot(static_cast<float>(cellPitch * cell.x), 0.0f, static_cast<float>(cellPitch * cell.z));
+    glm::mat4 turned = glm::translate(view, pivot);
+    turned = glm::rotate(turned, glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+    return glm::translate(turned, -pivot);
+}
+
 ScreenPoint project(const glm::mat4& view, glm::vec3 world, PictureSize picture) {
     const glm::vec4 clip = mainProjection(picture) * view * glm::vec4(world, 1.0f);
     ScreenPoint point;

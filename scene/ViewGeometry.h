@@ -49,6 +49,11 @@ glm::mat4 lightView();
 // screen. No mouse turn.
 glm::mat4 viewSettledOn(GridCell anchor, GridCell cell);
 
+// view turned by degrees about the vertical line through cell, as a drag
+// turns the camera: a positive turn carries world +x towards -z (away from
+// the eye), so the board seems to turn anticlockwise seen from above.
+glm::mat4 turnedAbout(const glm::mat4& view, GridCell cell, float degrees);
+
 // Window pixels of a world point, x to the right and y down from the top
 // left corner; a point behind the eye has no place on screen.
 struct ScreenPoint {

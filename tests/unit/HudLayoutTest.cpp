@@ -12,6 +12,8 @@
 #include "hud/FontAtlas.h"
 #include "hud/HudLayout.h"
 #include "hud/TextScale.h"
+#include "hud/TouchButtonLayout.h"
+#include "input/ActionTable.h"
 #include "scene/BoardFraming.h"
 #include "scene/ViewGeometry.h"
 #include "tests/support/PictureShapes.h"
@@ -178,6 +180,62 @@ TEST(HudLayout, NeverCoversTheBlockOrAShippedBoardAtAnyShape) {
             }
         }
     }
+}
+
+// The touch buttons are a thumb's size or more, in their order, inside the
+// picture, apart from each other, and never over the block or a shipped
+// board at its start: at every shape of picture, on screens of one, two
+// and three device pixels a CSS pixel, wherever the view is at least a
+// small phone's 320 CSS pixels across its smaller side.
+TEST(TouchButtonLayout, ThumbSizedButtonsNeverCoverTheBlockOrAShippedBoardAtAnyShape) {
+    int layoutsChecked = 0;
+    for (const PictureShape& shape : pictureShapes) {
+        for (const int lines : {480, 600, 768, 1080, 1440, 1688, 2160}) {
+            const viewGeometry::PictureSize picture = pictureOfShape(shape, lines);
+            const std::optional<FontAtlas> font = shippedFont(lines);
+            if (!font) GTEST_SKIP() << "the data folder's fonts are not generated";
+            const std::vector<Rect> covered = shippedBoardsSeen(picture);
+            for (const float ratio : {1.0f, 2.0f, 3.0f}) {
+                if (static_cast<float>(std::min(picture.width, picture.height)) / ratio < 320.0f) continue;
+                ++layoutsChecked;
+                const std::string where = std::string(shape.name) + " " + std::to_string(picture.width) + "x" +
+                                          std::to_string(picture.height) + " at " + std::to_string(ratio) + "x";
+                const TouchButtonPage layout = layoutTouchButtons(
+                    picture.width, picture.height, ratio,
+                    [&](const std::string& text) { return textWidth(*font, text); }, font->lineHeight);
+                ASSERT_EQ(layout.buttons.size(), touchButtons().size()) << where;
+                for (std::size_t index = 0; index < layout.buttons.size(); ++index) {
+                    const PixelRect& box = layout.buttons[index].box;
+                    const std::string what = where + ": " + touchButtons()[index].label;
+                    EXPECT_EQ(layout.buttons[index].action, touchButtons()[index].action) << what;
+                    EXPECT_GE(box.right - box.left, touchButtonMinimumCss * ratio) << what;
+                    EXPECT_GE(box.bottom - box.top, touchButtonMinimumCss * ratio) << what;
+                    EXPECT_TRUE((
+                        PixelRect{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)}.contains(
+                            box)))
+                        << what;
+                    // The label fits its button.
+                    EXPECT_TRUE(box.contains(layout.page.texts[index].box)) << what;
+                    for (std::size_t other = index + 1; other < layout.buttons.size(); ++other) {
+                        EXPECT_FALSE(box.overlaps(layout.buttons[other].box))
+                            << what << " covers " << touchButtons()[other].label;
+                    }
+                    const Rect seen{box.left, box.top, box.right, box.bottom};
+                    for (const Rect& tile : covered) {
+                        EXPECT_FALSE(seen.overlaps(tile))
+                            << what << " covers a tile or the block at (" << tile.left << ", " << tile.top << ")";
+                    }
+                    // A tap inside the button is the button's.
+                    EXPECT_EQ(touchButtonAt(layout, box.left + 1, box.bottom - 1), layout.buttons[index].action);
+                }
+                EXPECT_EQ(touchButtonAt(layout, static_cast<float>(picture.width) / 2.0f,
+                                        static_cast<float>(picture.height) / 2.0f),
+                          std::nullopt)
+                    << where;
+            }
+        }
+    }
+    EXPECT_GT(layoutsChecked, 50);
 }
 
 // A line too long for a narrow picture is broken, not cut: every word of

@@ -16,7 +16,10 @@ solution (from the native level tool) played as key presses must bring up
 the second board, as the native screenshot tool pictures it (both with the
 display hidden), without scrolling the page; a mouse drag must turn the
 view; F3, F4 and F9 toggle without an error; progress must come back from
-the browser's storage after a reload; Escape ends the game with a message
+the browser's storage after a reload; in a phone's view with touch, a
+swipe must roll the block, a tap on the Undo button take it back, and the
+first board's solution as swipes bring up the second board, with nothing
+scrolled or zoomed; Escape ends the game with a message
 on the page. Then the failures: data files missing from the page's file
 system give the desktop's messages and exit statuses, F3 without WebGL's
 WEBGL_polygon_mode says so on the console, and a browser without WebGL 2
@@ -412,6 +415,136 @@ def progress_survives_a_reload(game, moves):
     print(f"progress after a reload: {len(lines) - 1} board(s) kept")
 
 
+PHONE_VIEW = VIEWS[1]
+# A swipe's length in CSS pixels, and its steps: well past 4% of the
+# phone's narrower side.
+SWIPE_CSS = 120
+SWIPE_STEPS = 4
+# Screen directions of the straight swipes, with the view unturned.
+SWIPES = {"L": (-1, 0), "R": (1, 0), "U": (0, -1), "D": (0, 1)}
+# The buttons' frames are drawn in this colour (hud/OverlayPainter.cpp).
+BUTTON_FRAME_RGB = (255, 219, 89)
+
+
+def touch(game, kind, points):
+    game.browser.call("Input.dispatchTouchEvent", type=kind,
+                      touchPoints=[{"x": x, "y": y, "id": 1} for x, y in points])
+
+
+def swipe(game, move):
+    x, y, width, height = game.canvas_box()
+    cx, cy = x + width / 2, y + height / 2
+    dx, dy = SWIPES[move]
+    touch(game, "touchStart", [(cx, cy)])
+    for step in range(1, SWIPE_STEPS + 1):
+        game.browser.pump(0.02)
+        touch(game, "touchMove", [(cx + dx * SWIPE_CSS * step / SWIPE_STEPS, cy + dy * SWIPE_CSS * step / SWIPE_STEPS)])
+    touch(game, "touchEnd", [])
+
+
+def tap(game, x, y):
+    touch(game, "touchStart", [(x, y)])
+    game.browser.pump(0.05)
+    touch(game, "touchEnd", [])
+
+
+def first_button_corner(game):
+    """The top left corner, in CSS pixels, of the first of the buttons that
+    the first touch brought up: the pixels in the buttons' frame colour that
+    were not there before it, read right after one of the game's frames."""
+    read = ("new Promise(resolve => { const after = Module.postMainLoop;"
+            " Module.postMainLoop = function () { after(); Module.postMainLoop = after;"
+            " const c = document.createElement('canvas'); c.width = Module.canvas.width;"
+            " c.height = Module.canvas.height; const g = c.getContext('2d');"
+            " g.drawImage(Module.canvas, 0, 0); resolve(g.getImageData(0, 0, c.width, c.height).data); }; })")
+    game.browser.evaluate(f"{read}.then(data => {{ window.beforeTouch = data; return true; }})")
+    x, y, width, height = game.canvas_box()
+    # A tap in the middle of the board: nothing to choose in the game.
+    tap(game, x + width / 2, y + height / 2)
+    game.browser.pump(0.5)
+    r, g, b = BUTTON_FRAME_RGB
+    corner = game.browser.evaluate(
+        f"{read}.then(data => {{ const w = Module.canvas.width; let left = Infinity, top = Infinity;"
+        " for (let i = 0; i < data.length; i += 4) {"
+        f"  const gold = Math.abs(data[i] - {r}) < 8 && Math.abs(data[i + 1] - {g}) < 8 && Math.abs(data[i + 2] - {b}) < 8;"
+        "  const was = window.beforeTouch; const same = was[i] === data[i] && was[i + 1] === data[i + 1]"
+        "   && was[i + 2] === data[i + 2];"
+        "  if (gold && !same) { const p = i / 4; top = Math.min(top, Math.floor(p / w)); left = Math.min(left, p % w); } }"
+        " const cssPixel = Module.canvas.width / Module.canvas.getBoundingClientRect().width;"
+        " return isFinite(left) ? [left / cssPixel, top / cssPixel] : null; })")
+    if corner is None:
+        raise Failure("no touch buttons showed after the first touch")
+    return corner
+
+
+def touch_plays_the_first_board(game, native):
+    """In a phone's view with touch: the first touch brings up the buttons;
+    a swipe rolls the block and a tap on Undo takes the roll back; the first
+    board's shortest solution as swipes brings up the second board as the
+    native game shows it; the page neither scrolled nor zoomed."""
+    what, width, height, scale, _ = PHONE_VIEW
+    size = tuple(round(side * min(scale, MAX_DEVICE_PIXELS_PER_CSS_PIXEL)) for side in (width, height))
+    game.view(PHONE_VIEW)
+    game.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    game.wait_until("the phone's canvas", lambda: game.browser.evaluate(
+        "[Module.canvas.width, Module.canvas.height]") == list(size), 10)
+    # The display hidden, as in the native pictures.
+    game.key("H")
+    game.browser.pump(0.5)
+    moves = native.solution()
+    rate = game.frame_rate(2.0)
+    wait = pace(rate) + SWIPE_STEPS * 0.02
+
+    left, top = first_button_corner(game)
+    # The pictures are compared above the buttons, which the native ones lack.
+    above = (0, 0, size[0], top * size[0] / width - 2)
+
+    def distance(a, b):
+        return native.distance(a, b, above)
+    before = native.picture("touch-start.png", 0, size=size)
+    rolled = native.picture("touch-rolled.png", 0, moves[0], size=size)
+    swipe(game, moves[0])
+    game.browser.pump(wait)
+    after_swipe = game.screenshot()
+    tap(game, left + 10, top + 10)
+    game.browser.pump(wait)
+    after_undo = game.screenshot()
+    swiped = (distance(after_swipe, rolled), distance(after_swipe, before))
+    undone = (distance(after_undo, before), distance(after_undo, rolled))
+    print(f"touch: Undo's button at ({left:.0f}, {top:.0f}) CSS px; a swipe {moves[0]}: {swiped[0]:.2f} from the "
+          f"native roll ({swiped[1]:.2f} from the start); Undo tapped: {undone[0]:.2f} from the start "
+          f"({undone[1]:.2f} from the roll)")
+    if not swiped[0] < swiped[1]:
+        raise Failure(f"a swipe {moves[0]} did not roll the block")
+    if not undone[0] < undone[1]:
+        raise Failure("a tap on Undo did not take the roll back")
+
+    level0 = native.picture("touch-level0.png", 0, size=size)
+    level1 = native.picture("touch-level1.png", 1, size=size)
+    for move in moves:
+        swipe(game, move)
+        game.browser.pump(wait)
+
+    def second_board_shows():
+        shown = game.screenshot()
+        return distance(shown, level1) < distance(shown, level0)
+    game.wait_until("the second board after swiping " + "".join(moves), second_board_shows, 20 + GOAL_SECONDS)
+    game.browser.pump(1.0)
+    board2 = game.screenshot()
+    near, far = distance(board2, level1), distance(board2, level0)
+    print(f"touch: second board after swiping {''.join(moves)}: {near:.2f} from the native picture "
+          f"(from the first's: {far:.2f})")
+    if not near < min(far, SAME_BOARD_DISTANCE):
+        raise Failure("swiping the solution did not bring up the second board as the native game shows it")
+    moved = game.browser.evaluate("[window.scrollX, window.scrollY, window.visualViewport.scale]")
+    if moved != [0, 0, 1]:
+        raise Failure(f"touch scrolled or zoomed the page: scroll and scale {moved}")
+    game.browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
+    game.key("H")
+    game.view(DESIGN_VIEW)
+    game.assert_clean("touch")
+
+
 def escape_ends_the_game(game):
     game.key("Escape", hold=0.3)
     game.wait_until("the page's message after Escape",
@@ -503,6 +636,7 @@ def main():
                 drag_turns_the_view(game, native, board2, level1)
                 toggles_are_clean(game, native)
                 progress_survives_a_reload(game, moves)
+                touch_plays_the_first_board(game, native)
                 escape_ends_the_game(game)
                 missing_data_behaves_as_on_the_desktop(game, native)
                 wireframe_without_the_extension(game, native)

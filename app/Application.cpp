@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -14,6 +15,7 @@
 #include "board/LevelList.h"
 #include "board/TileBatch.h"
 #include "board/Token.h"
+#include "platform/Gamepads.h"
 #include "platform/Glfw2.h"
 #include "resources/Console.h"
 #include "resources/GlContext.h"
@@ -232,8 +234,22 @@ void Application::initShadowMap() {
 
 void Application::update() {
     const double now = glfw2::getTime();
+    readPads(now - lastTime);
     advance(now - lastTime);
     lastTime = now;
+}
+
+// Keys arrive in the buffer swap; pads are sampled here, before the frame
+// advances, and their presses take the keys' way into the game.
+void Application::readPads(double dt) {
+    std::vector<std::string> lines;
+    const PadFrame frame = pads.read(gamepads::sample(), dt, lines);
+    for (const std::string& line : lines) {
+        endOpenLine();
+        printMessage(line);
+    }
+    for (const ActionRequest& request : frame.requests) requestActions(request);
+    if (frame.turnDegrees != 0) camera->turnBy(frame.turnDegrees);
 }
 
 void Application::advance(double dt) {

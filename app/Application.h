@@ -23,6 +23,7 @@
 #include "hud/HudOverlay.h"
 #include "hud/OverlayPainter.h"
 #include "hud/TouchButtons.h"
+#include "input/ConnectedPads.h"
 #include "md2/Md2FrameStream.h"
 #include "md2/Md2Model.h"
 #include "progress/ProgressFile.h"
@@ -92,6 +93,8 @@ public:
     Md2Model plant;
     Md2Model fountain;
     HintArrow hintArrow;
+    // The gamepads seen at the last frame, each with what it holds.
+    ConnectedPads pads;
 
     // Set before init(). The board the game starts on (0 as designed), and
     // where progress is kept (empty: nowhere, as the picture tool wants).
@@ -149,6 +152,7 @@ private:
     void drawMainPassAsDesigned();
     static void setBlending(bool on);
     void startSession();
+    void readPads(double dt);
     void loadScenery();
     void openSound();
 };

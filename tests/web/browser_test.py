@@ -19,7 +19,8 @@ view; F3, F4 and F9 toggle without an error; progress must come back from
 the browser's storage after a reload; in a phone's view with touch, a
 swipe must roll the block, a tap on the Undo button take it back, and the
 first board's solution as swipes bring up the second board, with nothing
-scrolled or zoomed; Escape ends the game with a message
+scrolled or zoomed; a synthetic gamepad's d-pad and left stick must roll
+the block and its B undo; Escape ends the game with a message
 on the page. Then the failures: data files missing from the page's file
 system give the desktop's messages and exit statuses, F3 without WebGL's
 WEBGL_polygon_mode says so on the console, and a browser without WebGL 2
@@ -81,6 +82,32 @@ MESSAGE_STRIP = 0.12
 # the page's clock has taken them. Measured: 0.3 to 0.4; a board without
 # its shadows or with a texture missing is far off.
 SAME_BOARD_DISTANCE = 1.5
+
+
+# A gamepad with the browser's "standard" mapping in place of the browser's
+# own, there before the game starts: window.testPad sets its buttons and
+# axes, and unplugs it.
+TEST_PAD_NAME = "Test pad"
+TEST_PAD_SCRIPT = """(() => {
+  const pad = {id: '%s', index: 0, mapping: 'standard', connected: true, timestamp: 0,
+    axes: [0, 0, 0, 0], buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
+  let plugged = true;
+  window.testPad = {
+    button(index, down) {
+      pad.buttons[index] = {pressed: down, touched: down, value: down ? 1 : 0};
+      pad.timestamp = performance.now();
+    },
+    axis(index, value) { pad.axes[index] = value; pad.timestamp = performance.now(); },
+    unplug() { plugged = false; pad.connected = false; },
+  };
+  Object.defineProperty(Navigator.prototype, 'getGamepads',
+    {configurable: true, value: () => [plugged ? pad : null, null, null, null]});
+})();""" % TEST_PAD_NAME
+# The standard mapping's B, its d-pad buttons by the roll each asks for, and
+# the left stick's axis and push for each roll.
+PAD_B = 1
+PAD_DPAD = {"U": 12, "D": 13, "L": 14, "R": 15}
+PAD_STICK = {"L": (0, -0.9), "R": (0, 0.9), "U": (1, -0.9), "D": (1, 0.9)}
 
 
 class Failure(Exception):
@@ -545,6 +572,58 @@ def touch_plays_the_first_board(game, native):
     game.assert_clean("touch")
 
 
+def gamepad_rolls_and_undoes(game, native):
+    """With a standard-mapping pad there from the start, the game says once
+    that it is connected; a d-pad press rolls the block, and the left stick
+    held past half its travel for longer than a roll rolls it once more, as
+    the native pictures of those rolls show; B undoes the second roll. The
+    pad unplugged, the game says so once and plays on."""
+    moves = native.solution()[:2]
+    after = [native.picture(f"pad{count}.png", 0, "".join(moves[:count])) for count in (1, 2)]
+    added = game.browser.call("Page.addScriptToEvaluateOnNewDocument", source=TEST_PAD_SCRIPT)
+    game.open()
+    game.wait_for_start()
+    connected = f"Gamepad 1 connected: {TEST_PAD_NAME}"
+    game.wait_until("the pad's line", lambda: connected in game.lines(), 10)
+    game.key("H")
+    wait = pace(game.frame_rate(1.0))
+
+    def pad(call, hold):
+        game.browser.evaluate(f"testPad.{call}")
+        game.browser.pump(hold)
+
+    def shows(rolls, how):
+        # The camera glides after the block for a moment after the roll.
+        game.browser.pump(0.5)
+        shown = game.screenshot()
+        near, far = (native.distance(shown, after[index]) for index in (rolls - 1, 2 - rolls))
+        print(f"pad: after {how}: distance {near:.2f} to the native picture after {''.join(moves[:rolls])} "
+              f"(to the other: {far:.2f})")
+        if not near < min(far, SAME_BOARD_DISTANCE):
+            raise Failure(f"the pad's {how} did not leave the block after {''.join(moves[:rolls])}")
+
+    pad(f"button({PAD_DPAD[moves[0]]}, true)", 0.1)
+    pad(f"button({PAD_DPAD[moves[0]]}, false)", wait)
+    shows(1, f"d-pad {moves[0]}")
+    axis, push = PAD_STICK[moves[1]]
+    pad(f"axis({axis}, {push})", wait)
+    pad(f"axis({axis}, 0)", wait)
+    shows(2, f"left stick {moves[1]}")
+    pad(f"button({PAD_B}, true)", 0.1)
+    pad(f"button({PAD_B}, false)", wait)
+    shows(1, "B")
+
+    pad("unplug()", 0)
+    game.wait_until("the pad's line when unplugged", lambda: "Gamepad 1 disconnected" in game.lines(), 10)
+    frames = game.frames()
+    game.wait_until("frames after the pad went", lambda: game.frames() >= frames + 3, 10)
+    said = [line for line in game.lines() if line.startswith("Gamepad")]
+    if said != [connected, "Gamepad 1 disconnected"]:
+        raise Failure(f"the pad's lines: {said}")
+    game.assert_clean("the gamepad")
+    game.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=added["identifier"])
+
+
 def escape_ends_the_game(game):
     game.key("Escape", hold=0.3)
     game.wait_until("the page's message after Escape",
@@ -637,6 +716,7 @@ def main():
                 toggles_are_clean(game, native)
                 progress_survives_a_reload(game, moves)
                 touch_plays_the_first_board(game, native)
+                gamepad_rolls_and_undoes(game, native)
                 escape_ends_the_game(game)
                 missing_data_behaves_as_on_the_desktop(game, native)
                 wireframe_without_the_extension(game, native)

@@ -10,6 +10,7 @@
 
 #include "board/BoardFaults.h"
 #include "board/BoardLayout.h"
+#include "board/BoardMeasures.h"
 #include "board/ListFileReader.h"
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
@@ -144,6 +145,49 @@ bool reportFraming(const BoardFraming& framing, const std::string& shape, std::o
     return framing.wholeBoardInView();
 }
 
+const char* kindName(int type) {
+    switch (type) {
+        case SquareType::Fire:
+            return "fire";
+        case SquareType::Water:
+            return "water";
+        case SquareType::Change:
+            return "change";
+        default:
+            return "?";
+    }
+}
+
+// The kinds joined with commas, "none" for none.
+std::string kindNames(const std::vector<int>& kinds) {
+    if (kinds.empty()) return "none";
+    std::string names;
+    for (const int kind : kinds) names += (names.empty() ? "" : ",") + std::string(kindName(kind));
+    return names;
+}
+
+// One line of what the board asks of the player, and one for each kind of
+// tile on it that makes no difference; false when there is such a kind.
+bool reportMeasures(const BoardMeasures& measures, std::ostream& out) {
+    out << "  measures: par ";
+    if (measures.solvable) {
+        out << measures.par;
+    } else {
+        out << '-';
+    }
+    out << ", kinds that matter " << kindNames(measures.kindsThatMatter) << " (present "
+        << kindNames(measures.kindsPresent) << "), detours " << measures.detours << ", switches " << measures.switches
+        << ", reachable states " << measures.reachableStates << ", shortest solutions " << measures.shortestSolutions
+        << '\n';
+    bool everyKindMatters = true;
+    for (const int kind : measures.kindsPresent) {
+        if (measures.kindMatters(kind)) continue;
+        out << "  " << kindName(kind) << " does not matter: with all of it as stone the board is solved as well\n";
+        everyKindMatters = false;
+    }
+    return everyKindMatters;
+}
+
 }  // namespace
 
 int solveCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {
@@ -198,10 +242,19 @@ int checkCommand(const std::string& listPath, const std::string& aspect, std::os
         for (const IgnoredLine& ignored : content.ignored) {
             out << "  line " << ignored.lineNumber << " ignored: " << describeIgnoredLine(ignored) << '\n';
         }
+        if (!reportMeasures(measureBoard(board), out)) allGood = false;
         if (!reportFaults(level.path, content, board, out)) allGood = false;
         if (!reportFraming(frameBoard(board, *anchor, picture), shape, out)) allGood = false;
     }
     return allGood ? exitOk : exitFailed;
+}
+
+int measureCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {
+    const std::optional<LevelFileContent> content = readLevelOrComplain(levelPath, err);
+    if (!content) return exitBadInput;
+    const BoardMeasures measures = measureBoard(BoardLayout::fromContent(*content));
+    const bool everyKindMatters = reportMeasures(measures, out);
+    return measures.solvable && everyKindMatters ? exitOk : exitFailed;
 }
 
 int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {

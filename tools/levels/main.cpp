@@ -11,6 +11,7 @@ namespace {
 const char* const usage =
     "usage: tumbleford-levels solve LEVELFILE\n"
     "       tumbleford-levels check [--aspect W:H] LISTFILE\n"
+    "       tumbleford-levels measure LEVELFILE\n"
     "       tumbleford-levels map LEVELFILE\n"
     "       tumbleford-levels replay LISTFILE MOVES   (MOVES over L R U D, Z undo, X restart)\n";
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (command == "check" && argc == 5 && std::string(argv[2]) == "--aspect") {
         return checkCommand(argv[4], argv[3], std::cout, std::cerr);
     }
+    if (command == "measure" && argc == 3) return measureCommand(argv[2], std::cout, std::cerr);
     if (command == "map" && argc == 3) return mapCommand(argv[2], std::cout, std::cerr);
     if (command == "replay" && argc == 4) return replayCommand(argv[2], argv[3], std::cout, std::cerr);
     std::cerr << usage;

@@ -24,80 +24,6 @@ bool boardHolds(const BoardLayout& board, int type) {
     return false;
 }
 
-// One breadth-first search from the start over every state the block can
-// reach, keeping per state its distance, how many shortest ways lead there,
-// and the fewest detours and switches along them; a roll onto the goal ends
-// a way rather than reaching a state.
-struct Search {
-    std::vector<std::int32_t> depth;
-    std::vector<std::uint64_t> ways;
-    std::vector<std::int32_t> detours;
-    std::vector<std::int32_t> switches;
-};
-
-void measureWays(const BoardLayout& board, BoardMeasures& measures) {
-    using blockState::encode;
-    const std::int32_t unreached = -1;
-    const std::int32_t unbounded = std::numeric_limits<std::int32_t>::max();
-    Search search{std::vector<std::int32_t>(blockState::count, unreached),
-                  std::vector<std::uint64_t>(blockState::count, 0),
-                  std::vector<std::int32_t>(blockState::count, unbounded),
-                  std::vector<std::int32_t>(blockState::count, unbounded)};
-    const CubePair start = startPose(board.start);
-    if (!isOnGrid(board.start.x, board.start.z)) return;
-    const int startCode = encode({start.a, start.b, TokenMaterial::Wood});
-    search.depth[startCode] = 0;
-    search.ways[startCode] = 1;
-    search.detours[startCode] = 0;
-    search.switches[startCode] = 0;
-
-    std::vector<std::int32_t> queue{startCode};
-    int goalDepth = -1;
-    std::uint64_t goalWays = 0;
-    int goalDetours = unbounded;
-    int goalSwitches = unbounded;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const int code = queue[head];
-        const blockState::State s = blockState::decode(code);
-        const int before = distanceToGoal(s.a, s.b, board.goal);
-        for (const RollDirection direction : allDirections) {
-            const RollResult roll = rollOnce(board, s.a, s.b, s.material, direction);
-            if (!roll.accepted) continue;
-            const CubePair after = roll.restarts ? start : CubePair{roll.cubeA, roll.cubeB};
-            const int detour = distanceToGoal(after.a, after.b, board.goal) > before ? 1 : 0;
-            const int switched = !roll.restarts && roll.material != s.material ? 1 : 0;
-            const int detours = search.detours[code] + detour;
-            const int switches = search.switches[code] + switched;
-            if (roll.reachesGoal) {
-                // Every goal roll from the first depth that has one is a
-                // shortest solution; later ones are longer.
-                if (goalDepth == -1) goalDepth = search.depth[code] + 1;
-                if (search.depth[code] + 1 != goalDepth) continue;
-                goalWays = saturatingSum(goalWays, search.ways[code]);
-                goalDetours = std::min(goalDetours, detours);
-                goalSwitches = std::min(goalSwitches, switches);
-                continue;
-            }
-            const int next = roll.restarts ? startCode : encode({roll.cubeA, roll.cubeB, roll.material});
-            if (search.depth[next] == unreached) {
-                search.depth[next] = search.depth[code] + 1;
-                queue.push_back(next);
-            }
-            if (search.depth[next] != search.depth[code] + 1) continue;
-            search.ways[next] = saturatingSum(search.ways[next], search.ways[code]);
-            search.detours[next] = std::min(search.detours[next], detours);
-            search.switches[next] = std::min(search.switches[next], switches);
-        }
-    }
-    measures.reachableStates = queue.size();
-    measures.solvable = goalDepth != -1;
-    if (!measures.solvable) return;
-    measures.par = goalDepth;
-    measures.shortestSolutions = goalWays;
-    measures.detours = goalDetours;
-    measures.switches = goalSwitches;
-}
-
 }  // namespace
 
 bool BoardMeasures::kindMatters(int type) const {
@@ -117,16 +43,102 @@ BoardLayout withKindAsStone(const BoardLayout& board, int type) {
     return stony;
 }
 
+WaySearch::WaySearch()
+    : stamp(blockState::count, 0),
+      depth(blockState::count),
+      ways(blockState::count),
+      detours(blockState::count),
+      switches(blockState::count) {
+    queue.reserve(1024);
+}
+
+// One breadth-first search from the start over every state the block can
+// reach, keeping per state its distance, how many shortest ways lead there,
+// and the fewest detours and switches along them; a roll onto the goal ends
+// a way rather than reaching a state.
+ShortestWays WaySearch::measure(const BoardLayout& board) {
+    ShortestWays found;
+    if (!isOnGrid(board.start.x, board.start.z)) return found;
+    if (++currentStamp == 0) {
+        std::fill(stamp.begin(), stamp.end(), 0);
+        currentStamp = 1;
+    }
+    const CubePair start = startPose(board.start);
+    const int startCode = blockState::encode({start.a, start.b, TokenMaterial::Wood});
+    const auto reach = [&](int code, std::int32_t atDepth) {
+        stamp[code] = currentStamp;
+        depth[code] = atDepth;
+        ways[code] = 0;
+        detours[code] = std::numeric_limits<std::int32_t>::max();
+        switches[code] = std::numeric_limits<std::int32_t>::max();
+        queue.push_back(code);
+    };
+    queue.clear();
+    reach(startCode, 0);
+    ways[startCode] = 1;
+    detours[startCode] = 0;
+    switches[startCode] = 0;
+
+    int goalDepth = -1;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int code = queue[head];
+        const blockState::State s = blockState::decode(code);
+        const int before = distanceToGoal(s.a, s.b, board.goal);
+        for (const RollDirection direction : allDirections) {
+            const RollResult roll = rollOnce(board, s.a, s.b, s.material, direction);
+            if (!roll.accepted) continue;
+            const CubePair after = roll.restarts ? start : CubePair{roll.cubeA, roll.cubeB};
+            const int detoursThen = detours[code] + (distanceToGoal(after.a, after.b, board.goal) > before ? 1 : 0);
+            const int switchesThen = switches[code] + (!roll.restarts && roll.material != s.material ? 1 : 0);
+            if (roll.reachesGoal) {
+                // Every goal roll from the first depth that has one ends a
+                // shortest solution.
+                if (goalDepth == -1) {
+                    goalDepth = depth[code] + 1;
+                    found.detours = detoursThen;
+                    found.switches = switchesThen;
+                }
+                if (depth[code] + 1 != goalDepth) continue;
+                found.shortestSolutions = saturatingSum(found.shortestSolutions, ways[code]);
+                found.detours = std::min(found.detours, detoursThen);
+                found.switches = std::min(found.switches, switchesThen);
+                continue;
+            }
+            const int next = roll.restarts ? startCode : blockState::encode({roll.cubeA, roll.cubeB, roll.material});
+            if (stamp[next] != currentStamp) reach(next, depth[code] + 1);
+            if (depth[next] != depth[code] + 1) continue;
+            ways[next] = saturatingSum(ways[next], ways[code]);
+            detours[next] = std::min(detours[next], detoursThen);
+            switches[next] = std::min(switches[next], switchesThen);
+        }
+    }
+    found.solvable = goalDepth != -1;
+    found.par = found.solvable ? goalDepth : 0;
+    found.reachableStates = queue.size();
+    return found;
+}
+
+std::vector<int> kindsThatDoNotMatter(const BoardLayout& board, const ShortestWays& ways) {
+    std::vector<int> idle;
+    for (const int kind : hazardKinds) {
+        if (!boardHolds(board, kind)) continue;
+        const Solution without = solveLevel(withKindAsStone(board, kind));
+        if (without.solvable == ways.solvable && (!without.solvable || without.moves == ways.par)) {
+            idle.push_back(kind);
+        }
+    }
+    return idle;
+}
+
 BoardMeasures measureBoard(const BoardLayout& board) {
     BoardMeasures measures;
-    measureWays(board, measures);
+    WaySearch search;
+    static_cast<ShortestWays&>(measures) = search.measure(board);
+    const std::vector<int> idle = kindsThatDoNotMatter(board, measures);
     for (const int kind : hazardKinds) {
         if (!boardHolds(board, kind)) continue;
         measures.kindsPresent.push_back(kind);
-        const Solution without = solveLevel(withKindAsStone(board, kind));
-        if (without.solvable != measures.solvable || (without.solvable && without.moves != measures.par)) {
-            measures.kindsThatMatter.push_back(kind);
-        }
+        if (std::find(idle.begin(), idle.end(), kind) == idle.end()) measures.kindsThatMatter.push_back(kind);
     }
     return measures;
 }

@@ -14,14 +14,10 @@
 #include "board/BoardLayout.h"
 #include "board/TokenRules.h"
 
-struct BoardMeasures {
+// What one search from the start finds.
+struct ShortestWays {
     bool solvable = false;
     int par = 0;
-    // Of Fire, Water and Change, in that order: the kinds on the board, and
-    // those among them that matter: turning all their tiles to stone changes
-    // the par or whether the board can be solved.
-    std::vector<int> kindsPresent;
-    std::vector<int> kindsThatMatter;
     // The fewest detours and material switches any shortest solution makes.
     // A detour is a roll after which the block is farther from the goal
     // than before it (the cell distance of its cells to the goal, summed);
@@ -34,11 +30,42 @@ struct BoardMeasures {
     // Distinct shortest solutions, as roll sequences; saturates at the
     // largest value the type holds.
     std::uint64_t shortestSolutions = 0;
+};
+
+// Searches board after board with the same tables, which a search over the
+// whole grid's states would otherwise clear each time: the generator
+// measures thousands of boards.
+class WaySearch {
+public:
+    WaySearch();
+    ShortestWays measure(const BoardLayout& board);
+
+private:
+    // A state's entries hold for this search only when its stamp is the
+    // search's.
+    std::vector<std::uint32_t> stamp;
+    std::vector<std::int32_t> depth;
+    std::vector<std::uint64_t> ways;
+    std::vector<std::int32_t> detours;
+    std::vector<std::int32_t> switches;
+    std::vector<std::int32_t> queue;
+    std::uint32_t currentStamp = 0;
+};
+
+struct BoardMeasures : ShortestWays {
+    // Of Fire, Water and Change, in that order: the kinds on the board, and
+    // those among them that matter: turning all their tiles to stone changes
+    // the par or whether the board can be solved.
+    std::vector<int> kindsPresent;
+    std::vector<int> kindsThatMatter;
 
     bool kindMatters(int type) const;
 };
 
 BoardMeasures measureBoard(const BoardLayout& board);
+// The kinds of tile, of Fire, Water and Change, that are on the board and
+// make no difference to it (as in BoardMeasures) given its ways.
+std::vector<int> kindsThatDoNotMatter(const BoardLayout& board, const ShortestWays& ways);
 
 // The kinds of tile a board can do without: every tile of the kind turned to
 // stone.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "board/ListFileReader.h"
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
+#include "generator/BoardGenerator.h"
 #include "scene/BoardFraming.h"
 
 namespace {
@@ -231,7 +233,6 @@ int checkCommand(const std::string& listPath, const std::string& aspect, std::os
         }
         out << content.lineCount << " lines, " << content.ignored.size() << " ignored, ";
         const BoardLayout board = BoardLayout::fromContent(content);
-        if (!anchor) anchor = board.start;
         const Solution solution = solveLevel(board);
         if (solution.solvable) {
             out << "shortest solution " << solution.moves << " moves\n";
@@ -244,7 +245,7 @@ int checkCommand(const std::string& listPath, const std::string& aspect, std::os
         }
         if (!reportMeasures(measureBoard(board), out)) allGood = false;
         if (!reportFaults(level.path, content, board, out)) allGood = false;
-        if (!reportFraming(frameBoard(board, *anchor, picture), shape, out)) allGood = false;
+        if (!reportFraming(frameBoard(board, picture), shape, out)) allGood = false;
     }
     return allGood ? exitOk : exitFailed;
 }
@@ -323,5 +324,53 @@ int replayCommand(const std::string& listPath, const std::string& moves, std::os
         if (report.reachedGoal) out << "goal -> level " << player.index << '\n';
         if (report.restarted) out << "restart\n";
     }
+    return exitOk;
+}
+
+int generateCommand(const std::string& seedText, const std::string& parText, const std::string& kindNamesText,
+                    const std::string& outPath, std::ostream& out, std::ostream& err) {
+    const bool digits = !seedText.empty() && seedText.size() <= 19 &&
+                        std::all_of(seedText.begin(), seedText.end(),
+                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    const bool parDigits = !parText.empty() && parText.size() <= 2 &&
+                           std::all_of(parText.begin(), parText.end(),
+                                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    if (!digits) {
+        err << "tumbleford-levels: '" << seedText << "' is not a seed (a whole number, at most 19 digits)\n";
+        return exitBadInput;
+    }
+    if (!parDigits) {
+        err << "tumbleford-levels: '" << parText << "' is not a par (a whole number)\n";
+        return exitBadInput;
+    }
+    const std::optional<std::vector<int>> kinds = kindsFromNames(kindNamesText);
+    if (!kinds) {
+        err << "tumbleford-levels: '" << kindNamesText << "' is not a list of kinds (fire, water, change, each once, "
+            << "joined by commas)\n";
+        return exitBadInput;
+    }
+    GenerationRequest request;
+    request.seed = std::strtoull(seedText.c_str(), nullptr, 10);
+    request.par = std::atoi(parText.c_str());
+    request.kinds = *kinds;
+    const std::string fault = requestFault(request);
+    if (!fault.empty()) {
+        err << "tumbleford-levels: no board can be made: " << fault << '\n';
+        return exitBadInput;
+    }
+    const std::optional<GeneratedBoard> generated = generateBoard(request);
+    if (!generated) {
+        err << "tumbleford-levels: no board found for seed " << seedText << " and par " << parText << '\n';
+        return exitFailed;
+    }
+    std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
+    file << levelFileText(generated->board);
+    file.close();
+    if (!file) {
+        err << "tumbleford-levels: cannot write '" << outPath << "'\n";
+        return exitFailed;
+    }
+    out << "wrote '" << outPath << "' (" << generated->boardsMeasured << " boards measured)\n";
+    reportMeasures(generated->measures, out);
     return exitOk;
 }

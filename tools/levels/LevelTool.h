@@ -21,3 +21,7 @@ int checkCommand(const std::string& listPath, const std::string& aspect, std::os
 int measureCommand(const std::string& levelPath, std::ostream& out, std::ostream& err);
 int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& err);
 int replayCommand(const std::string& listPath, const std::string& moves, std::ostream& out, std::ostream& err);
+// A board made from the seed alone (generator/BoardGenerator.h) written to
+// outPath as a level file; kindNames as "fire,water,change", empty for none.
+int generateCommand(const std::string& seedText, const std::string& parText, const std::string& kindNames,
+                    const std::string& outPath, std::ostream& out, std::ostream& err);

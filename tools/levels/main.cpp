@@ -13,7 +13,8 @@ const char* const usage =
     "       tumbleford-levels check [--aspect W:H] LISTFILE\n"
     "       tumbleford-levels measure LEVELFILE\n"
     "       tumbleford-levels map LEVELFILE\n"
-    "       tumbleford-levels replay LISTFILE MOVES   (MOVES over L R U D, Z undo, X restart)\n";
+    "       tumbleford-levels replay LISTFILE MOVES   (MOVES over L R U D, Z undo, X restart)\n"
+    "       tumbleford-levels generate --seed S --par P [--kinds fire,water,change] OUTFILE\n";
 
 }  // namespace
 
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     if (command == "measure" && argc == 3) return measureCommand(argv[2], std::cout, std::cerr);
     if (command == "map" && argc == 3) return mapCommand(argv[2], std::cout, std::cerr);
     if (command == "replay" && argc == 4) return replayCommand(argv[2], argv[3], std::cout, std::cerr);
+    if (command == "generate" && (argc == 7 || argc == 9) && std::string(argv[2]) == "--seed" &&
+        std::string(argv[4]) == "--par" && (argc == 7 || std::string(argv[6]) == "--kinds")) {
+        return generateCommand(argv[3], argv[5], argc == 9 ? argv[7] : "", argv[argc - 1], std::cout, std::cerr);
+    }
     std::cerr << usage;
     return exitBadInput;
 }

@@ -25,6 +25,8 @@ int reachFor(int par) {
 }
 
 constexpr int attemptsAtMost = 40;
+// Pruning keeps at least this many reachable states per roll of the par.
+constexpr std::size_t statesPerRollKept = 6;
 constexpr int stepsPerAttempt = 2500;
 constexpr double firstTemperature = 1.5;
 constexpr double lastTemperature = 0.05;
@@ -107,6 +109,7 @@ public:
     std::optional<BoardLayout> run(int& boardsMeasured);
 
 private:
+    void prune(int& boardsMeasured);
     bool placeStartAndGoal();
     void fillAtRandom();
     int randomTileType();
@@ -171,7 +174,7 @@ std::optional<BoardLayout> Attempt::run(int& boardsMeasured) {
     }
     double score = fitness.of(ways, board);
     for (int step = 0; step < stepsPerAttempt; ++step) {
-        if (ways.par == fitness.par && fitness.meets(ways, board)) return board;
+        if (ways.par == fitness.par && fitness.meets(ways, board)) break;
         const GridCell cell = region[static_cast<std::size_t>(random.below(static_cast<int>(region.size())))];
         const int before = board.typeAt(cell.x, cell.z);
         const int after = randomTileType();
@@ -191,8 +194,31 @@ std::optional<BoardLayout> Attempt::run(int& boardsMeasured) {
             board.setSquareType(cell.x, cell.z, before);
         }
     }
-    if (fitness.meets(ways, board)) return board;
-    return std::nullopt;
+    if (!fitness.meets(ways, board)) return std::nullopt;
+    prune(boardsMeasured);
+    return board;
+}
+
+// Tiles the board does as well without are taken away, in a random order,
+// so that what is left is what the puzzle is made of, as long as the block
+// keeps room to go wrong: a board pruned to its one way is a corridor. A
+// board that meets the request still meets it after.
+void Attempt::prune(int& boardsMeasured) {
+    std::vector<GridCell> tiles;
+    for (const GridCell& cell : region) {
+        if (board.typeAt(cell.x, cell.z) != SquareType::Empty) tiles.push_back(cell);
+    }
+    for (std::size_t i = tiles.size(); i > 1; --i) {
+        std::swap(tiles[i - 1], tiles[static_cast<std::size_t>(random.below(static_cast<int>(i)))]);
+    }
+    for (const GridCell& cell : tiles) {
+        const int type = board.typeAt(cell.x, cell.z);
+        board.setSquareType(cell.x, cell.z, SquareType::Empty);
+        ++boardsMeasured;
+        const ShortestWays ways = search.measure(board);
+        const bool roomy = ways.reachableStates >= statesPerRollKept * static_cast<std::size_t>(fitness.par);
+        if (!roomy || !fitness.meets(ways, board)) board.setSquareType(cell.x, cell.z, type);
+    }
 }
 
 int kindBit(int kind) {

@@ -278,6 +278,8 @@ std::string levelFileText(const BoardLayout& board) {
 
 std::optional<std::vector<int>> kindsFromNames(const std::string& names) {
     std::vector<int> kinds;
+    // getline drops an empty last name.
+    if (!names.empty() && names.back() == ',') return std::nullopt;
     std::istringstream list(names);
     std::string name;
     while (std::getline(list, name, ',')) {

@@ -23,7 +23,7 @@ struct GenerationRequest {
     std::vector<int> kinds;
 };
 
-constexpr int leastGeneratedPar = 4;
+constexpr int leastGeneratedPar = 8;
 constexpr int mostGeneratedPar = 40;
 
 // Why no board can meet the request (a par out of range, water without

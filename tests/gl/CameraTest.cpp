@@ -171,7 +171,8 @@ TEST_F(CameraTest, ResetGlidesBackToTheUnturnedViewWhileFollowingRolls) {
         EXPECT_EQ(camera->view, partWay) << c.name;
         settleGlides();
 
-        const glm::mat4 expected = viewGeometry::viewSettledOn(anchor, {token->cubeA.x, token->cubeA.z});
+        const glm::mat4 expected =
+            viewGeometry::viewSettledOn(viewGeometry::startViewCell, {token->cubeA.x, token->cubeA.z});
         for (int column = 0; column < 4; ++column) {
             for (int row = 0; row < 4; ++row) {
                 EXPECT_NEAR(camera->view[column][row], expected[column][row], 1e-4f) << c.name;

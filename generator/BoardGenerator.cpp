@@ -1,6 +1,7 @@
 #include "generator/BoardGenerator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -274,6 +275,15 @@ std::string levelFileText(const BoardLayout& board) {
         }
     }
     return text.str();
+}
+
+std::optional<std::uint64_t> seedFromText(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    std::uint64_t seed = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return seed;
 }
 
 std::optional<std::vector<int>> kindsFromNames(const std::string& names) {

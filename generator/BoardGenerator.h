@@ -46,6 +46,10 @@ std::optional<GeneratedBoard> generateBoard(const GenerationRequest& request);
 // The board as a level file: one "x z type" line per tile, row by row.
 std::string levelFileText(const BoardLayout& board);
 
+// A seed as the level tool and --endless take it: decimal digits alone, up
+// to 2^64 - 1; none for anything else.
+std::optional<std::uint64_t> seedFromText(const std::string& text);
+
 // "fire,water" and the like, as the level tool and --endless take kinds;
 // none when a name is not a kind or is given twice.
 std::optional<std::vector<int>> kindsFromNames(const std::string& names);

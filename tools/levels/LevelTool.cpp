@@ -16,6 +16,7 @@
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
 #include "generator/BoardGenerator.h"
+#include "generator/EndlessRun.h"
 #include "scene/BoardFraming.h"
 
 namespace {
@@ -327,18 +328,37 @@ int replayCommand(const std::string& listPath, const std::string& moves, std::os
     return exitOk;
 }
 
+namespace {
+
+// The board as a level file at outPath, and what it asks of the player.
+int writeGenerated(const GeneratedBoard& generated, const std::string& outPath, std::ostream& out, std::ostream& err) {
+    std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
+    file << levelFileText(generated.board);
+    file.close();
+    if (!file) {
+        err << "tumbleford-levels: cannot write '" << outPath << "'\n";
+        return exitFailed;
+    }
+    out << "wrote '" << outPath << "' (" << generated.boardsMeasured << " boards measured)\n";
+    reportMeasures(generated.measures, out);
+    return exitOk;
+}
+
+std::optional<std::uint64_t> seedOrComplain(const std::string& seedText, std::ostream& err) {
+    const std::optional<std::uint64_t> seed = seedFromText(seedText);
+    if (!seed) err << "tumbleford-levels: '" << seedText << "' is not a seed (a whole number below 2^64)\n";
+    return seed;
+}
+
+}  // namespace
+
 int generateCommand(const std::string& seedText, const std::string& parText, const std::string& kindNamesText,
                     const std::string& outPath, std::ostream& out, std::ostream& err) {
-    const bool digits = !seedText.empty() && seedText.size() <= 19 &&
-                        std::all_of(seedText.begin(), seedText.end(),
-                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
     const bool parDigits = !parText.empty() && parText.size() <= 2 &&
                            std::all_of(parText.begin(), parText.end(),
                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-    if (!digits) {
-        err << "tumbleford-levels: '" << seedText << "' is not a seed (a whole number, at most 19 digits)\n";
-        return exitBadInput;
-    }
+    const std::optional<std::uint64_t> seed = seedOrComplain(seedText, err);
+    if (!seed) return exitBadInput;
     if (!parDigits) {
         err << "tumbleford-levels: '" << parText << "' is not a par (a whole number)\n";
         return exitBadInput;
@@ -350,7 +370,7 @@ int generateCommand(const std::string& seedText, const std::string& parText, con
         return exitBadInput;
     }
     GenerationRequest request;
-    request.seed = std::strtoull(seedText.c_str(), nullptr, 10);
+    request.seed = *seed;
     request.par = std::atoi(parText.c_str());
     request.kinds = *kinds;
     const std::string fault = requestFault(request);
@@ -363,14 +383,26 @@ int generateCommand(const std::string& seedText, const std::string& parText, con
         err << "tumbleford-levels: no board found for seed " << seedText << " and par " << parText << '\n';
         return exitFailed;
     }
-    std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
-    file << levelFileText(generated->board);
-    file.close();
-    if (!file) {
-        err << "tumbleford-levels: cannot write '" << outPath << "'\n";
+    return writeGenerated(*generated, outPath, out, err);
+}
+
+int endlessCommand(const std::string& seedText, const std::string& boardText, const std::string& outPath,
+                   std::ostream& out, std::ostream& err) {
+    const std::optional<std::uint64_t> seed = seedOrComplain(seedText, err);
+    if (!seed) return exitBadInput;
+    // Far past any run a player reaches, and the par stops rising at board 16.
+    const bool boardDigits =
+        !boardText.empty() && boardText.size() <= 6 && boardText.find_first_not_of("0123456789") == std::string::npos;
+    const int board = boardDigits ? std::atoi(boardText.c_str()) : 0;
+    if (board < 1) {
+        err << "tumbleford-levels: '" << boardText << "' is not a board number (from 1)\n";
+        return exitBadInput;
+    }
+    const EndlessRun run(*seed);
+    const std::optional<GeneratedBoard> generated = run.board(static_cast<std::size_t>(board - 1));
+    if (!generated) {
+        err << "tumbleford-levels: no board " << board << " found for the run of seed " << seedText << '\n';
         return exitFailed;
     }
-    out << "wrote '" << outPath << "' (" << generated->boardsMeasured << " boards measured)\n";
-    reportMeasures(generated->measures, out);
-    return exitOk;
+    return writeGenerated(*generated, outPath, out, err);
 }

@@ -25,3 +25,7 @@ int replayCommand(const std::string& listPath, const std::string& moves, std::os
 // outPath as a level file; kindNames as "fire,water,change", empty for none.
 int generateCommand(const std::string& seedText, const std::string& parText, const std::string& kindNames,
                     const std::string& outPath, std::ostream& out, std::ostream& err);
+// Board BOARD (from 1) of the endless run of the seed (generator/EndlessRun.h),
+// as the game makes it, written to outPath as a level file.
+int endlessCommand(const std::string& seedText, const std::string& boardText, const std::string& outPath,
+                   std::ostream& out, std::ostream& err);

@@ -14,7 +14,8 @@ const char* const usage =
     "       tumbleford-levels measure LEVELFILE\n"
     "       tumbleford-levels map LEVELFILE\n"
     "       tumbleford-levels replay LISTFILE MOVES   (MOVES over L R U D, Z undo, X restart)\n"
-    "       tumbleford-levels generate --seed S --par P [--kinds fire,water,change] OUTFILE\n";
+    "       tumbleford-levels generate --seed S --par P [--kinds fire,water,change] OUTFILE\n"
+    "       tumbleford-levels endless SEED BOARD OUTFILE   (BOARD from 1)\n";
 
 }  // namespace
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         std::string(argv[4]) == "--par" && (argc == 7 || std::string(argv[6]) == "--kinds")) {
         return generateCommand(argv[3], argv[5], argc == 9 ? argv[7] : "", argv[argc - 1], std::cout, std::cerr);
     }
+    if (command == "endless" && argc == 5) return endlessCommand(argv[2], argv[3], argv[4], std::cout, std::cerr);
     std::cerr << usage;
     return exitBadInput;
 }

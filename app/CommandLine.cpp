@@ -19,7 +19,8 @@ constexpr long largestWindowSide = 16384;
 }  // namespace
 
 std::string commandLineUsage() {
-    return "usage: tumbleford [--level N | --endless [SEED]] [--window WxH | --fullscreen]\n"
+    return "usage: tumbleford [--level N] [--window WxH | --fullscreen]\n"
+           "       tumbleford --endless [SEED] [--window WxH | --fullscreen]\n"
            "       tumbleford --help | --version\n"
            "Run it in its data folder. --level N starts on board N (from 1). --endless plays boards\n"
            "made from SEED (a whole number; without one, a random seed), one after another.\n"

@@ -2,7 +2,8 @@
 // The game's command line. With no options the game starts as designed; the
 // options only add to it.
 //
-//   tumbleford [--level N | --endless [SEED]] [--window WxH | --fullscreen]
+//   tumbleford [--level N] [--window WxH | --fullscreen]
+//   tumbleford --endless [SEED] [--window WxH | --fullscreen]
 //     --level N        start on board N of the list, from 1
 //     --endless [SEED] play boards made from SEED (a whole number; without
 //                      one, a random seed), one after another

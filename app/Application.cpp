@@ -156,6 +156,14 @@ void Application::loadPrograms() {
 }
 
 void Application::loadLevelPack() {
+    if (endlessSeed) {
+        levels = new LevelList();
+        if (!appendRunBoard(*levels, EndlessRun(*endlessSeed))) {
+            glfw2::terminate();
+            std::exit(1);
+        }
+        return;
+    }
     levels = new LevelList(levelListPath);
     // Every frame and the token need a current level; without one there is
     // no game to play.
@@ -188,7 +196,7 @@ void Application::startSession() {
         glfw2::terminate();
         std::exit(2);
     }
-    session = new GameSession(token, levels, progressPath, progressSaveTiming);
+    session = new GameSession(token, levels, progressPath, progressSaveTiming, endlessSeed);
     session->camera = camera;
     token->onEvent = [this](const TokenEvent& event) { session->onTokenEvent(event); };
     setKeySession(session);

@@ -11,6 +11,8 @@
 #include <GL/glew.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,8 @@ public:
     // Set before init(). The board the game starts on (0 as designed), and
     // where progress is kept (empty: nowhere, as the picture tool wants).
     std::size_t startBoard = 0;
+    // Set before init() for an endless run on that seed in place of the pack.
+    std::optional<std::uint64_t> endlessSeed;
     std::string progressPath;
     SaveTiming progressSaveTiming;
     GameSession* session = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "generator/BoardGenerator.h"
 #include "input/ActionTable.h"
 
 namespace {
@@ -19,8 +20,10 @@ constexpr long largestWindowSide = 16384;
 
 std::string commandLineUsage() {
     return "usage: tumbleford [--level N] [--window WxH | --fullscreen]\n"
+           "       tumbleford --endless [SEED] [--window WxH | --fullscreen]\n"
            "       tumbleford --help | --version\n"
-           "Run it in its data folder. --level N starts on board N (from 1).\n"
+           "Run it in its data folder. --level N starts on board N (from 1). --endless plays boards\n"
+           "made from SEED (a whole number; without one, a random seed), one after another.\n"
            "--window WxH opens a resizable window of W x H (each side from " +
            std::to_string(smallestWindowSide) + " to " + std::to_string(largestWindowSide) +
            "), --fullscreen starts full\n"
@@ -89,6 +92,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     const std::string sizeNeeded = "--window needs a size WxH such as 1280x720, each side from " +
                                    std::to_string(smallestWindowSide) + " to " + std::to_string(largestWindowSide);
     bool windowChosen = false;
+    bool levelChosen = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -107,9 +111,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 if (!parseBoardNumber(value, &line.startBoard)) {
                     return refuse("--level needs a board number from 1, not '" + value + "'");
                 }
+                levelChosen = true;
                 continue;
             case ValueOption::Absent:
                 break;
+        }
+        if (argument == "--endless" || argument.rfind("--endless=", 0) == 0) {
+            if (line.endless) return refuse("--endless: one run only");
+            line.endless = true;
+            const bool valueFollows = i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0;
+            if (argument == "--endless" && !valueFollows) continue;
+            value = argument == "--endless" ? arguments[++i] : argument.substr(std::string("--endless=").size());
+            line.endlessSeed = seedFromText(value);
+            if (!line.endlessSeed) return refuse("--endless needs a seed from 0 to 2^64 - 1, not '" + value + "'");
+            continue;
         }
         const bool fullScreen = argument == "--fullscreen";
         const ValueOption size = fullScreen ? ValueOption::Absent : optionValue(arguments, &i, "--window", &value);
@@ -128,5 +143,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
         return refuse("unknown option '" + argument + "'");
     }
+    if (line.endless && levelChosen)
+        return refuse("--level and --endless: an endless run starts on its own first board");
     return line;
 }

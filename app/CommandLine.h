@@ -3,13 +3,18 @@
 // options only add to it.
 //
 //   tumbleford [--level N] [--window WxH | --fullscreen]
+//   tumbleford --endless [SEED] [--window WxH | --fullscreen]
 //     --level N        start on board N of the list, from 1
+//     --endless [SEED] play boards made from SEED (a whole number; without
+//                      one, a random seed), one after another
 //     --window WxH     a resizable window of W x H, the picture following it
 //     --fullscreen     full screen on the primary monitor
 //   tumbleford --help        what the options are, on standard output
 //   tumbleford --version     the game's version, on standard output
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,8 @@ struct CommandLine {
     enum class Action { Play, Help, Version, Refuse };
     Action action = Action::Play;
     std::size_t startBoard = 0;  // list index, from 0
+    bool endless = false;
+    std::optional<std::uint64_t> endlessSeed;  // none: the game draws one
     WindowRequest window;
     std::string complaint;  // why the line was refused
 };

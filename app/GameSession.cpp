@@ -23,8 +23,20 @@ std::vector<BoardFaults> faultsOfEach(const LevelList& levels) {
 
 }  // namespace
 
+bool appendRunBoard(LevelList& levels, const EndlessRun& run) {
+    const std::size_t board = levels.levels.size();
+    const std::string name = "endless " + std::to_string(run.seed) + " board " + std::to_string(board + 1);
+    const std::optional<GeneratedBoard> made = run.board(board);
+    if (!made) {
+        printMessage("No board could be made for " + name);
+        return false;
+    }
+    levels.append(levelFileText(made->board), name);
+    return true;
+}
+
 GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string keptProgressPath,
-                         SaveTiming progressSaveTiming)
+                         SaveTiming progressSaveTiming, std::optional<std::uint64_t> endlessSeed)
     : hud([this](std::size_t board) { return factsFor(board); }),
       token(followedToken),
       levels(levelList),
@@ -34,6 +46,7 @@ GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string
       boardFaults(faultsOfEach(*levelList)),
       faultsReported(levelList->levels.size(), false),
       reachedBoards(levelList->levels.size()) {
+    if (endlessSeed) endlessRun.emplace(*endlessSeed);
     for (std::size_t board = 0; board < boardFaults.size(); ++board) {
         if (!boardFaults[board].playable()) reachedBoards.markUnplayable(board);
     }
@@ -51,7 +64,10 @@ GameSession::GameSession(Token* followedToken, LevelList* levelList, std::string
 
 bool GameSession::loadProgress() {
     if (progressPath.empty()) return false;
-    for (const std::string& path : levels->paths) levelKeys.push_back(levelKeyOfFile(path).value_or(""));
+    // A run's boards are made, not files: they have no records of their own.
+    if (!endlessRun) {
+        for (const std::string& path : levels->paths) levelKeys.push_back(levelKeyOfFile(path).value_or(""));
+    }
     ProgressLoad load = ::loadProgress(progressPath);
     if (!load.problem.empty()) {
         printMessage("Progress file " + progressPath + " is unreadable: " + load.problem + "; starting without it");
@@ -82,6 +98,7 @@ BoardFacts GameSession::factsFor(std::size_t board) {
     if (board < levelKeys.size()) facts.best = progress.best(levelKeys[board]);
     facts.unplayable = unplayableNotice(board, boardFaults[board]);
     facts.boardsWithRecord = reachedBoards.completedCount();
+    if (endlessRun) facts.endless = EndlessFacts{endlessRun->seed, progress.bestEndlessRun(endlessRun->seed)};
     return facts;
 }
 
@@ -102,6 +119,9 @@ void GameSession::onTokenEvent(const TokenEvent& event) {
     // Recorded before the display hears of it, so that it shows the new best.
     if (event.type == TokenEventType::GoalReached) {
         recordCompletion(event.board, event.moves, hud.hintsOnBoard() > 0);
+        // Inside the goal's pause, which the token times to include this.
+        const bool lastOfRun = endlessRun && event.board + 1 == levels->levels.size();
+        if (lastOfRun && extendRun()) recordRunReached(static_cast<int>(event.board) + 2);
     }
     if (event.type == TokenEventType::BoardEntered) {
         reachedBoards.markEntered(event.board);
@@ -117,6 +137,22 @@ void GameSession::recordCompletion(std::size_t board, int moves, bool withHints)
     if (progressPath.empty() || board >= levelKeys.size() || levelKeys[board].empty()) return;
     if (progress.recordCompletion(levelKeys[board], moves, withHints)) progressUnsaved = true;
     if (progressUnsaved) keepProgress();
+}
+
+bool GameSession::extendRun() {
+    if (!appendRunBoard(*levels, *endlessRun)) return false;
+    const std::size_t board = levels->levels.size() - 1;
+    parCache.emplace_back();
+    boardFaults.push_back(findBoardFaults(levels->levels[board]->layout()));
+    faultsReported.push_back(false);
+    reachedBoards.addBoard();
+    return true;
+}
+
+void GameSession::recordRunReached(int boards) {
+    if (!progress.recordEndlessRun(endlessRun->seed, boards) || progressPath.empty()) return;
+    progressUnsaved = true;
+    keepProgress();
 }
 
 void GameSession::saveUnsavedProgress() {

@@ -5,9 +5,13 @@
 // (told on the console when the board is first entered), the progress kept
 // between runs, the sound each event raises, and the keys that act on them
 // (continue, next and previous board, the display, mute, a hint).
-// Listens to the Token's events; the Application owns it.
+// Listens to the Token's events; the Application owns it. In an endless run
+// the list starts with the run's first board and grows: the goal of its last
+// board makes and appends the next before anything else hears of the goal,
+// and the best run on the seed is kept in place of the boards' records.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +19,7 @@
 
 #include "board/BoardFaults.h"
 #include "board/TokenEvent.h"
+#include "generator/EndlessRun.h"
 #include "hud/HudState.h"
 #include "hud/OverlayStack.h"
 #include "input/Action.h"
@@ -29,8 +34,10 @@ class Token;
 
 class GameSession {
 public:
-    // progressPath empty: nothing is read or kept (the picture tool).
-    GameSession(Token* token, LevelList* levels, std::string progressPath, SaveTiming saveTiming = {});
+    // progressPath empty: nothing is read or kept (the picture tool). With
+    // endlessSeed, levels holds the first board of that run (appendRunBoard).
+    GameSession(Token* token, LevelList* levels, std::string progressPath, SaveTiming saveTiming = {},
+                std::optional<std::uint64_t> endlessSeed = std::nullopt);
 
     void onTokenEvent(const TokenEvent& event);
     void update(double dt);
@@ -73,6 +80,10 @@ private:
     void keepProgress();
     void enter(std::optional<std::size_t> board);
     void reportFaults(std::size_t board);
+    // The run's next board after the last, with what the session keeps of
+    // each board; false when none could be made.
+    bool extendRun();
+    void recordRunReached(int boards);
 
     Token* token;
     LevelList* levels;
@@ -88,4 +99,10 @@ private:
     // A record not yet in the file: the next save tries again.
     bool progressUnsaved = false;
     std::set<ProgressSave::Outcome> reportedSaveOutcomes;
+    std::optional<EndlessRun> endlessRun;
 };
+
+// The run's board after those in levels made and appended to levels, named
+// for the run and its number; false, after a console line saying why, when
+// the generator gave up on it.
+bool appendRunBoard(LevelList& levels, const EndlessRun& run);

@@ -1,6 +1,8 @@
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,15 @@ std::chrono::milliseconds testSaveDelay() {
     return std::chrono::milliseconds(std::strtoll(setting, nullptr, 10));
 }
 
+// A seed for --endless given none, said on the console so that the run can
+// be played again.
+std::uint64_t drawnSeed() {
+    std::random_device device;
+    const std::uint64_t seed = (std::uint64_t{device()} << 32) ^ device();
+    printMessage("Endless run, seed " + std::to_string(seed));
+    return seed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +75,7 @@ int main(int argc, char** argv) {
     application->pictureFollowsFramebuffer = true;
 #endif
     application->startBoard = line.startBoard;
+    if (line.endless) application->endlessSeed = line.endlessSeed ? *line.endlessSeed : drawnSeed();
     application->window = line.window;
     application->progressPath = keptProgressPath();
     application->progressSaveTiming.holdBeforeRename = testSaveDelay();

@@ -5,6 +5,7 @@
 #include "board/Level.h"
 #include "board/LevelFileReader.h"
 #include "board/ListFileReader.h"
+#include "board/TextLines.h"
 #include "resources/Console.h"
 #include "resources/ResourceManager.h"
 #include "resources/WholeFile.h"
@@ -39,6 +40,13 @@ LevelList::~LevelList() {
     for (Level* level : levels) {
         if (destroyed.insert(level).second) delete level;
     }
+}
+
+void LevelList::append(const std::string& levelText, const std::string& name) {
+    Level* level = new Level();
+    applySquares(readLevelLines(splitTextLines(levelText)), *level);
+    levels.push_back(level);
+    paths.push_back(name);
 }
 
 Level* LevelList::current() const {

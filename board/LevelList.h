@@ -11,10 +11,16 @@ class Level;
 
 class LevelList {
 public:
+    // Empty, for levels that are made rather than listed.
+    LevelList() = default;
     explicit LevelList(const std::string& listPath);
     ~LevelList();
     LevelList(const LevelList&) = delete;
     LevelList& operator=(const LevelList&) = delete;
+
+    // A level made from the text of a level file, read as a file's is, last
+    // in the list; name stands for its path.
+    void append(const std::string& levelText, const std::string& name);
 
     // Needs a non-empty list.
     Level* current() const;

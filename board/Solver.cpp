@@ -4,70 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/BlockState.h"
 #include "board/TokenRules.h"
 
-namespace {
-
-// Cube B is always next to cube A, above or below it, so a state is cube A's
-// cell and height, B's side of A, and the material.
-enum BSide { Above, Below, PlusX, MinusX, PlusZ, MinusZ, sideCount };
-
-constexpr int heightCount = 2;
-constexpr int materialCount = 2;
-constexpr int stateCount = gridSize * gridSize * heightCount * sideCount * materialCount;
-
-struct State {
-    CubeCell a;
-    CubeCell b;
-    TokenMaterial material;
-};
-
-int sideOf(const CubeCell& a, const CubeCell& b) {
-    if (b.x == a.x && b.z == a.z) return b.height > a.height ? Above : Below;
-    if (b.z == a.z) return b.x > a.x ? PlusX : MinusX;
-    return b.z > a.z ? PlusZ : MinusZ;
-}
-
-int encode(const State& s) {
-    const int high = s.a.height == BlockGeometry::highHeight ? 1 : 0;
-    return (((s.a.x * gridSize + s.a.z) * heightCount + high) * sideCount + sideOf(s.a, s.b)) * materialCount +
-           static_cast<int>(s.material);
-}
-
-State decode(int code) {
-    State s;
-    s.material = static_cast<TokenMaterial>(code % materialCount);
-    code /= materialCount;
-    const int side = code % sideCount;
-    code /= sideCount;
-    const bool high = code % heightCount == 1;
-    code /= heightCount;
-    s.a = {code / gridSize, code % gridSize, high ? BlockGeometry::highHeight : BlockGeometry::lowHeight};
-    s.b = s.a;
-    switch (side) {
-        case Above:
-            s.b.height = BlockGeometry::highHeight;
-            break;
-        case Below:
-            s.b.height = BlockGeometry::lowHeight;
-            break;
-        case PlusX:
-            ++s.b.x;
-            break;
-        case MinusX:
-            --s.b.x;
-            break;
-        case PlusZ:
-            ++s.b.z;
-            break;
-        default:
-            --s.b.z;
-            break;
-    }
-    return s;
-}
-
-}  // namespace
+using blockState::decode;
+using blockState::encode;
+using blockState::State;
 
 Solution solveLevel(const BoardLayout& board) {
     const CubePair start = startPose(board.start);
@@ -83,8 +25,8 @@ Solution solveFrom(const BoardLayout& board, const CubeCell& a, const CubeCell& 
     const int originCode = encode({a, b, material});
 
     // Every state is visited once, so the queue never holds more than all of them.
-    std::vector<std::int32_t> parent(stateCount, -1);
-    std::vector<char> letter(stateCount, 0);
+    std::vector<std::int32_t> parent(blockState::count, -1);
+    std::vector<char> letter(blockState::count, 0);
     std::vector<std::int32_t> queue;
     queue.reserve(1024);
     queue.push_back(originCode);

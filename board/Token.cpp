@@ -196,8 +196,11 @@ void Token::endRoll() {
     endOfRoll(
         *this,
         [this] {
+            // Timed from before the report, so that what its listeners do
+            // (making the next board of an endless run) is part of the pause.
+            const auto pauseEnds = std::chrono::steady_clock::now() + goalPause;
             report(TokenEventType::GoalReached);
-            std::this_thread::sleep_for(goalPause);
+            std::this_thread::sleep_until(pauseEnds);
             startAfresh(levels->next());
             heldAfterGoalPause = true;
             report(TokenEventType::BoardEntered);

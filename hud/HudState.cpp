@@ -142,9 +142,12 @@ void HudState::clearHint() {
 }
 
 std::vector<std::string> HudState::statusLines() const {
-    std::vector<std::string> lines = {"Board " + std::to_string(board + 1) + " / " + std::to_string(facts.count),
-                                      "Moves " + std::to_string(moves), "Par " + numberOrDash(facts.par),
-                                      "Best " + numberOrDash(facts.best)};
+    const std::string number = std::to_string(board + 1);
+    std::vector<std::string> lines = {
+        facts.endless ? "Endless " + std::to_string(facts.endless->seed) + ", board " + number
+                      : "Board " + number + " / " + std::to_string(facts.count),
+        "Moves " + std::to_string(moves), "Par " + numberOrDash(facts.par),
+        facts.endless ? "Best run " + std::to_string(facts.endless->bestRun) : "Best " + numberOrDash(facts.best)};
     if (hintsGiven > 0) lines.push_back("Hints " + std::to_string(hintsGiven));
     if (muted) lines.push_back("Sound off (M)");
     return lines;

@@ -19,6 +19,13 @@
 #include "board/TokenEvent.h"
 #include "hud/CompletionCard.h"
 
+// An endless run's board: the run's seed and the most boards a run on it
+// has reached, kept or this one.
+struct EndlessFacts {
+    std::uint64_t seed = 0;
+    int bestRun = 0;
+};
+
 // What the display needs to know of a board besides the block's events.
 struct BoardFacts {
     std::size_t count = 0;    // boards in the pack
@@ -28,6 +35,9 @@ struct BoardFacts {
     std::string unplayable;
     // Boards of the pack with a record, kept or of this run.
     std::size_t boardsWithRecord = 0;
+    // Set on the boards of an endless run, whose status names the run in
+    // place of the pack's count and shows its best run in place of a best.
+    std::optional<EndlessFacts> endless;
 };
 
 class HudState {

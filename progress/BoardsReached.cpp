@@ -6,6 +6,12 @@ BoardsReached::BoardsReached(std::size_t boardCount)
     : completedBoards(boardCount, false), enteredBoards(boardCount, false), unplayableBoards(boardCount, false) {
 }
 
+void BoardsReached::addBoard() {
+    completedBoards.push_back(false);
+    enteredBoards.push_back(false);
+    unplayableBoards.push_back(false);
+}
+
 void BoardsReached::markCompleted(std::size_t board) {
     if (board < completedBoards.size()) completedBoards[board] = true;
 }

@@ -19,6 +19,8 @@ class BoardsReached {
 public:
     explicit BoardsReached(std::size_t boardCount);
 
+    // One more board at the end of the list, as an endless run makes them.
+    void addBoard();
     void markCompleted(std::size_t board);
     void markEntered(std::size_t board);
     void markUnplayable(std::size_t board);

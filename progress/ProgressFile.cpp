@@ -16,9 +16,36 @@
 namespace {
 
 constexpr std::string_view hintedField = " hinted";
+constexpr std::string_view endlessPrefix = "endless ";
+
+// Decimal digits alone, within Number; none for anything else (from_chars
+// alone would take a leading minus sign).
+template <class Number>
+std::optional<Number> digitsNumber(std::string_view field) {
+    if (field.empty() || field.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    Number number = 0;
+    const char* const end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+// "endless <seed> <boards reached>" into store; false when line is not one.
+bool readEndlessRun(std::string_view line, ProgressStore& store) {
+    if (line.substr(0, endlessPrefix.size()) != endlessPrefix) return false;
+    line.remove_prefix(endlessPrefix.size());
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos) return false;
+    const std::optional<std::uint64_t> seed = digitsNumber<std::uint64_t>(line.substr(0, space));
+    const std::optional<int> boards = digitsNumber<int>(line.substr(space + 1));
+    if (!seed || !boards || *boards < 1) return false;
+    store.recordEndlessRun(*seed, *boards);
+    return true;
+}
 
 // Takes line into store when it is a record; false when it is not.
 bool readRecord(std::string_view line, ProgressStore& store) {
+    if (readEndlessRun(line, store)) return true;
     const std::size_t space = line.find(' ');
     if (space == std::string_view::npos) return false;
     const std::string_view key = line.substr(0, space);
@@ -29,14 +56,9 @@ bool readRecord(std::string_view line, ProgressStore& store) {
         if (movesField.substr(thirdField) != hintedField) return false;
         movesField = movesField.substr(0, thirdField);
     }
-    // from_chars alone would take a leading minus sign.
-    if (movesField.empty() || movesField.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    int moves = 0;
-    const char* const end = movesField.data() + movesField.size();
-    const auto [stop, error] = std::from_chars(movesField.data(), end, moves);
-    if (error != std::errc() || stop != end) return false;
-    if (!ProgressStore::isValidRecord(key, moves)) return false;
-    store.recordCompletion(std::string(key), moves, hinted);
+    const std::optional<int> moves = digitsNumber<int>(movesField);
+    if (!moves || !ProgressStore::isValidRecord(key, *moves)) return false;
+    store.recordCompletion(std::string(key), *moves, hinted);
     return true;
 }
 
@@ -46,10 +68,19 @@ std::string recordLine(const ProgressStore& store, const std::string& key, int m
     return line + '\n';
 }
 
+std::string endlessLines(const ProgressStore& store) {
+    std::string lines;
+    for (const auto& [seed, boards] : store.endlessRuns) {
+        lines += std::string(endlessPrefix) + std::to_string(seed) + ' ' + std::to_string(boards) + '\n';
+    }
+    return lines;
+}
+
 std::string formatProgress(const ProgressStore& store, const std::vector<std::string>& otherLines) {
     std::string text(progressFileHeader);
     text += '\n';
     for (const auto& [key, moves] : store.bestMoves) text += recordLine(store, key, moves);
+    text += endlessLines(store);
     for (const std::string& line : otherLines) {
         text += line;
         // The reader takes one carriage return before a line feed for part of
@@ -70,7 +101,8 @@ ProgressStore bestThatFit(const ProgressStore& records, const ProgressStore& pre
         return left.second < right.second;
     });
     ProgressStore kept;
-    std::size_t bytes = progressFileHeader.size() + 1;
+    kept.endlessRuns = records.endlessRuns;
+    std::size_t bytes = progressFileHeader.size() + 1 + endlessLines(records).size();
     for (const auto& [key, moves] : ranked) {
         bytes += recordLine(records, key, moves).size();
         if (bytes > maxBytes) break;
@@ -161,6 +193,7 @@ ProgressSave saveProgress(const ProgressStore& store, const std::string& path, c
     ProgressStore merged = onDisk.store;
     for (const auto& [key, moves] : store.bestMoves)
         merged.recordCompletion(key, moves, store.completedOnlyWithHints(key));
+    for (const auto& [seed, boards] : store.endlessRuns) merged.recordEndlessRun(seed, boards);
     const ComposedProgress composed = composeProgress(merged, onDisk.otherLines, store);
     removeStaleTemporaries(path);
     const auto hold = [&timing] { std::this_thread::sleep_for(timing.holdBeforeRename); };

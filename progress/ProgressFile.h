@@ -12,7 +12,14 @@
 // digits alone (no sign), 0 to 2147483647; one space between fields. The
 // word hinted marks a board only ever completed with hints; a board once
 // completed without them has no third field, as in the files of versions
-// that knew no hints. Records are written in key order.
+// that knew no hints. Records are written in key order. After them come
+// the best endless runs, in seed order, one line each:
+//
+//   endless <seed> <boards reached>
+//
+// <seed> from 0 to 2^64 - 1 and <boards reached> from 1 to 2147483647, in
+// decimal digits alone. Versions that knew no endless runs keep these lines
+// as lines that are not records.
 //
 // Reading: a file that does not exist is a first run. A file that cannot be
 // read, is larger than maxProgressFileBytes or does not begin with the
@@ -21,11 +28,12 @@
 // (a newer format among them). An empty file holds no records, and nothing
 // to lose. Within a usable file, a line that is not a record is skipped and
 // counted; of two records for one key the smaller best counts, and the
-// board counts as completed without hints when either record says so. A carriage
+// board counts as completed without hints when either record says so; of
+// two endless lines for one seed, the larger. A carriage
 // return before a line feed is not part of the line.
 //
-// Saving reads the file again and keeps the better of each record in it and
-// in memory, so that two games running at once do not undo each other. It
+// Saving reads the file again and keeps the better of each record (and
+// endless line) in it and in memory, so that two games running at once do not undo each other. It
 // holds a lock (progress/FileLock.h) on <file>.lock beside the file from the
 // read to the rename, so that their saves take turns, and clears away the
 // temporary files of a save that was killed halfway before it writes. The
@@ -37,7 +45,8 @@
 // A save never writes what the reader would refuse: when the text would pass
 // maxProgressFileBytes, the lines that are not records are left out, and if
 // that is not enough, so are records: those of the saving game last, of the
-// others those with the most moves first.
+// others those with the most moves first. The endless lines, a few bytes
+// for each seed a player tried, are always kept.
 
 #include <chrono>
 #include <cstddef>

@@ -32,3 +32,16 @@ bool ProgressStore::recordCompletion(const std::string& key, int moves, bool wit
     record->second = moves;
     return true;
 }
+
+bool ProgressStore::recordEndlessRun(std::uint64_t seed, int boardsReached) {
+    if (boardsReached < 1) return false;
+    int& best = endlessRuns[seed];
+    if (boardsReached <= best) return false;
+    best = boardsReached;
+    return true;
+}
+
+int ProgressStore::bestEndlessRun(std::uint64_t seed) const {
+    const auto run = endlessRuns.find(seed);
+    return run == endlessRuns.end() ? 0 : run->second;
+}

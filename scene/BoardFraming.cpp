@@ -60,8 +60,8 @@ bool hiddenBy(const Box& box, glm::vec3 eye, glm::vec3 point) {
 
 }  // namespace
 
-BoardFraming frameBoard(const BoardLayout& board, GridCell anchor, PictureSize picture) {
-    const glm::mat4 view = viewGeometry::viewSettledOn(anchor, board.start);
+BoardFraming frameBoard(const BoardLayout& board, PictureSize picture) {
+    const glm::mat4 view = viewGeometry::viewSettledOn(viewGeometry::startViewCell, board.start);
     const glm::vec3 eye = viewGeometry::eyeOf(view);
     const Box block = blockOn(board.start);
     const float halfWidth = cellPitch / 2.0f;

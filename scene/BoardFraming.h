@@ -26,8 +26,10 @@ struct BoardFraming {
     bool wholeBoardInView() const { return tilesInView == tiles && goalInView; }
 };
 
-// anchor is the cell the camera began on: the first board's start.
-BoardFraming frameBoard(const BoardLayout& board, GridCell anchor, viewGeometry::PictureSize picture = {});
+// The camera settles with the block's start cell where its start view shows
+// the world origin, so framing depends only on where the tiles lie
+// relative to the start.
+BoardFraming frameBoard(const BoardLayout& board, viewGeometry::PictureSize picture = {});
 
 // A picture of the shape aspectWidth : aspectHeight to frame boards in:
 // 768 lines high and as wide as the shape asks, rounded to whole pixels.

@@ -43,8 +43,9 @@ void Camera::follow(Token* followed) {
     const CubeCell& cell = followed->rolling ? followed->targetA : followed->cubeA;
     followedX = cell.x;
     followedZ = cell.z;
-    anchorX = cell.x;
-    anchorZ = cell.z;
+    // The start view centres the origin's cell; a first board that starts
+    // elsewhere is seen from its start as the origin's would be.
+    view = viewGeometry::viewSettledOn(viewGeometry::startViewCell, {cell.x, cell.z});
 }
 
 void Camera::update(double dt) {
@@ -128,7 +129,10 @@ void Camera::glideBackFromTurn(double dt) {
     const double step = dt < turnBackRemaining ? dt : turnBackRemaining;
     turnBackRemaining -= step;
     const float degrees = static_cast<float>(-turnBackDegrees * step / glideDuration);
-    const glm::vec3 anchor(static_cast<float>(cellPitch * anchorX), 0.0f, static_cast<float>(cellPitch * anchorZ));
+    // In the start view's world the followed cube is always over the cell
+    // that view centres.
+    const glm::vec3 anchor(static_cast<float>(cellPitch * viewGeometry::startViewCell.x), 0.0f,
+                           static_cast<float>(cellPitch * viewGeometry::startViewCell.z));
     glm::mat4 turn = glm::translate(glm::mat4(1.0f), anchor);
     turn = glm::rotate(turn, glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
     turn = glm::translate(turn, -anchor);

@@ -62,11 +62,6 @@ public:
     double glideDuration = 0.2;
     int glideDeltaX = 0;
     int glideDeltaZ = 0;
-    // The cell followed when the view was the start view: the vertical line
-    // through it is where every turn back is made, so that a turn back
-    // leaves the view the untouched one however the block has moved since.
-    int anchorX = 0;
-    int anchorZ = 0;
     double turnBackRemaining = 0.0;
     int turnBackDegrees = 0;
 

@@ -43,6 +43,10 @@ glm::vec3 lightPosition();
 glm::mat4 lightProjection();
 glm::mat4 lightView();
 
+// The cell the start view centres: where the camera begins, settled on the
+// first board's start (Camera::follow).
+constexpr GridCell startViewCell{0, 0};
+
 // The view once the camera, which began following cube A on cell anchor,
 // has glided after it to cell: every glide shifts the scene by the world
 // distance the cube moved, the other way, so the cube keeps its place on

@@ -142,8 +142,7 @@ TEST_F(CameraTest, ResetGlidesBackToTheUnturnedViewWhileFollowingRolls) {
         {"a roll during the glide back", 0, 40, 1},
         {"rolls before and during", -3, 60, 2},
     };
-    const GridCell anchor{camera->anchorX, camera->anchorZ};
-    const glm::mat4 untouched = viewGeometry::viewSettledOn(anchor, {savedCube.x, savedCube.z});
+    const glm::mat4 untouched = viewGeometry::viewSettledOn(viewGeometry::startViewCell, {savedCube.x, savedCube.z});
     const auto settleGlides = [this] {
         for (int frame = 0; frame < 10; ++frame) {
             camera->glideAfterToken(0.05);
@@ -172,7 +171,8 @@ TEST_F(CameraTest, ResetGlidesBackToTheUnturnedViewWhileFollowingRolls) {
         EXPECT_EQ(camera->view, partWay) << c.name;
         settleGlides();
 
-        const glm::mat4 expected = viewGeometry::viewSettledOn(anchor, {token->cubeA.x, token->cubeA.z});
+        const glm::mat4 expected =
+            viewGeometry::viewSettledOn(viewGeometry::startViewCell, {token->cubeA.x, token->cubeA.z});
         for (int column = 0; column < 4; ++column) {
             for (int row = 0; row < 4; ++row) {
                 EXPECT_NEAR(camera->view[column][row], expected[column][row], 1e-4f) << c.name;
@@ -195,7 +195,7 @@ void settle(Application& application) {
 void expectViewSettledOnTheBlock(const Application& application, const std::string& name) {
     const Camera& camera = *application.camera;
     const CubeCell& cube = application.token->cubeA;
-    const glm::mat4 expected = viewGeometry::viewSettledOn({camera.anchorX, camera.anchorZ}, {cube.x, cube.z});
+    const glm::mat4 expected = viewGeometry::viewSettledOn(viewGeometry::startViewCell, {cube.x, cube.z});
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) {
             EXPECT_NEAR(camera.view[column][row], expected[column][row], 1e-4f) << name;

@@ -115,4 +115,20 @@ TEST(BoardsReached, IndicesPastTheListAreIgnored) {
     EXPECT_EQ(reached.previousReached(40), Board(0));
 }
 
+// An endless run's list grows as its boards are made: a board added after
+// the last completed one is reached, and is the one to continue at.
+TEST(BoardsReached, AnAddedBoardFollowsTheCompletedLast) {
+    BoardsReached reached(1);
+    reached.markEntered(0);
+    reached.markCompleted(0);
+    EXPECT_EQ(reached.firstNotCompleted(), std::nullopt);
+    reached.addBoard();
+    EXPECT_TRUE(reached.reached(1));
+    EXPECT_FALSE(reached.completed(1));
+    EXPECT_EQ(reached.firstNotCompleted(), Board(1));
+    EXPECT_EQ(reached.nextReached(0), Board(1));
+    reached.markCompleted(1);
+    EXPECT_EQ(reached.completedCount(), 2u);
+}
+
 }  // namespace

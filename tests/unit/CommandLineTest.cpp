@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,42 @@ TEST(CommandLine, OptionsAddToTheDesignedStartAndBadOnesAreRefusedWithAReason) {
         EXPECT_EQ(line.window.width, c.width) << joined;
         EXPECT_EQ(line.window.height, c.height) << joined;
     }
+}
+
+// --endless with a seed, without one, and against --level.
+TEST(CommandLine, EndlessTakesAnOptionalSeedAndNoStartBoard) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool endless;
+        std::optional<std::uint64_t> seed;
+        const char* complaintHas;
+    };
+    const Case cases[] = {
+        {{"--endless", "7"}, true, 7, ""},
+        {{"--endless=0"}, true, 0, ""},
+        {{"--endless", "18446744073709551615"}, true, UINT64_MAX, ""},
+        {{"--endless"}, true, std::nullopt, ""},
+        {{"--endless", "--fullscreen"}, true, std::nullopt, ""},
+        {{"--window", "800x600", "--endless", "12"}, true, 12, ""},
+        {{"--endless", "18446744073709551616"}, false, std::nullopt, "not '18446744073709551616'"},
+        {{"--endless", "seven"}, false, std::nullopt, "not 'seven'"},
+        {{"--endless="}, false, std::nullopt, "not ''"},
+        {{"--endless", "7", "--level", "2"}, false, std::nullopt, "--level and --endless"},
+        {{"--level=2", "--endless"}, false, std::nullopt, "--level and --endless"},
+        {{"--endless", "--endless", "3"}, false, std::nullopt, "one run only"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& argument : c.arguments) joined += argument + " ";
+        const CommandLine line = parseCommandLine(c.arguments);
+        const bool refused = *c.complaintHas != '\0';
+        EXPECT_EQ(line.action, refused ? Action::Refuse : Action::Play) << joined;
+        EXPECT_NE(line.complaint.find(c.complaintHas), std::string::npos) << joined << ": " << line.complaint;
+        if (refused) continue;
+        EXPECT_EQ(line.endless, c.endless) << joined;
+        EXPECT_EQ(line.endlessSeed, c.seed) << joined;
+    }
+    EXPECT_FALSE(parseCommandLine({"--level", "2"}).endless);
 }
 
 }  // namespace

@@ -221,6 +221,31 @@ TEST(HudStateLastBoard, TellsHowMuchOfThePackIsDone) {
     }
 }
 
+// An endless run names its seed and the board reached, shows the best run
+// on the seed in place of a best, and its card does not end the pack: the
+// next board is added before the goal is heard of.
+TEST(HudStateEndless, NamesTheRunAndItsBestRun) {
+    std::size_t boards = 1;
+    int bestRun = 0;
+    HudState hud([&](std::size_t board) {
+        BoardFacts facts;
+        facts.count = boards;
+        facts.par = 10 + 2 * static_cast<int>(board);
+        facts.best = 4;
+        facts.endless = EndlessFacts{7, bestRun};
+        return facts;
+    });
+    hud.start(0, 0);
+    EXPECT_EQ(hud.statusLines(), (Lines{"Endless 7, board 1", "Moves 0", "Par 10", "Best run 0"}));
+    boards = 2;
+    bestRun = 2;
+    hud.onTokenEvent(event(TokenEventType::GoalReached, 0, 10));
+    hud.onTokenEvent(event(TokenEventType::BoardEntered, 1, 0));
+    EXPECT_EQ(hud.statusLines(), (Lines{"Endless 7, board 2", "Moves 0", "Par 12", "Best run 2"}));
+    ASSERT_FALSE(hud.cardLines().empty());
+    EXPECT_EQ(hud.cardLines()[0], "Board 1 complete");
+}
+
 TEST_F(HudStateTest, HelpIsOfferedUntilTheRunCompletesABoard) {
     hud.start(0, 0);
     hud.offerHelp();

@@ -72,16 +72,15 @@ TEST(LevelPack, EveryLevelIsSolvableAndEachIsHarderThanTheOneBefore) {
 }
 
 // At each board's start the whole board and the goal's flag are on screen
-// at every shape, framed as the level tool frames them: the camera began on
-// the first board's start and keeps the block there on screen.
+// at every shape, framed as the level tool frames them: the camera keeps the
+// block's start where its start view shows the origin.
 TEST(LevelPack, EveryBoardIsWhollyInViewAtItsStartAtEveryShape) {
     const std::vector<PackLevel> pack = readPack();
     ASSERT_FALSE(pack.empty());
-    const GridCell anchor = pack.front().board.start;
     for (const PictureShape& shape : pictureShapes) {
         const viewGeometry::PictureSize picture = framingPicture(shape.width, shape.height);
         for (const PackLevel& level : pack) {
-            const BoardFraming framing = frameBoard(level.board, anchor, picture);
+            const BoardFraming framing = frameBoard(level.board, picture);
             std::string outOfView;
             for (const GridCell& cell : framing.tilesOutOfView) {
                 outOfView += " (" + std::to_string(cell.x) + "," + std::to_string(cell.z) + ")";

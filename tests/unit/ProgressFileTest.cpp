@@ -10,9 +10,11 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -235,6 +237,53 @@ TEST(ProgressFile, HintedRecordsReadAndMerge) {
         ASSERT_TRUE(hasOutcome(saveProgress(store, path), Outcome::Saved));
         EXPECT_EQ(readFileBytes(path), header + c.written);
     }
+}
+
+// The best endless run of each seed: read with the larger of two lines
+// winning, merged by the larger on saving, written after the board records
+// in seed order, and kept when the file must be trimmed.
+TEST(ProgressFile, EndlessRunsReadMergeAndStay) {
+    using Runs = std::map<std::uint64_t, int>;
+    const TempDir dir;
+    const std::string malformed[] = {
+        "endless 7",
+        "endless 7 0",
+        "endless -1 3",
+        "endless 7 2 x",
+        "endless  7 2",
+        "Endless 7 2",
+        "endless 7 +2",
+        "endless 18446744073709551616 2",
+        "endless 7 2147483648",
+        "endless x 2",
+        "endless 7 2 ",
+    };
+    std::string lines;
+    for (const std::string& line : malformed) lines += line + "\n";
+    const ProgressLoad load =
+        loadProgress(dir.write("read", header + "endless 7 2\n" + boardA + " 4\n" + lines +
+                                           "endless 7 5\nendless 7 3\n" + "endless 18446744073709551615 1\n"));
+    EXPECT_EQ(load.store.endlessRuns, (Runs{{7, 5}, {UINT64_MAX, 1}}));
+    EXPECT_EQ(load.store.bestMoves, (Records{{boardA, 4}}));
+    EXPECT_EQ(load.otherLines, std::vector<std::string>(std::begin(malformed), std::end(malformed)));
+
+    const std::string path = dir.write("merged", header + "endless 9 1\nendless 7 5\n" + boardA + " 4\n");
+    ProgressStore store = storeOf({{boardB, 6}});
+    store.recordEndlessRun(7, 3);
+    store.recordEndlessRun(8, 2);
+    store.recordEndlessRun(9, 4);
+    ASSERT_TRUE(hasOutcome(saveProgress(store, path), Outcome::Saved));
+    EXPECT_EQ(readFileBytes(path), header + boardA + " 4\n" + boardB + " 6\nendless 7 5\nendless 8 2\nendless 9 4\n");
+
+    // Room for the header, one record and the endless line: the other
+    // game's record goes, the run stays.
+    ProgressStore records = storeOf({{boardA, 1}, {boardB, 2}});
+    records.recordEndlessRun(7, 3);
+    const std::string kept = header + boardB + " 2\nendless 7 3\n";
+    const ComposedProgress composed = composeProgress(records, {"a note"}, storeOf({{boardB, 2}}), kept.size());
+    EXPECT_EQ(composed.text, kept);
+    EXPECT_EQ(composed.recordsLeftOut, 1u);
+    EXPECT_EQ(composed.linesLeftOut, 1u);
 }
 
 // Two games running at once each save what they saw; neither may undo the other.

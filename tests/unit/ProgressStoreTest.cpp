@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,29 @@ TEST(ProgressStore, NotesBoardsCompletedOnlyWithHints) {
     EXPECT_EQ(store.best(boardA), 9);
     EXPECT_FALSE(store.recordCompletion("not a level key", 3, true));
     EXPECT_FALSE(store.completedOnlyWithHints("not a level key"));
+}
+
+// Runs on one seed in order, with what each returns and the best after it.
+TEST(ProgressStore, KeepsTheLongestEndlessRunOfEachSeed) {
+    struct Step {
+        std::uint64_t seed;
+        int boardsReached;
+        bool improved;
+        int best;
+    };
+    const Step steps[] = {
+        {7, 2, true, 2},  {7, 5, true, 5},  {7, 5, false, 5},  {7, 3, false, 5},
+        {7, 0, false, 5}, {8, 0, false, 0}, {8, -4, false, 0}, {UINT64_MAX, 1, true, 1},
+    };
+    ProgressStore store;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.seed << " reaching " << step.boardsReached);
+        EXPECT_EQ(store.recordEndlessRun(step.seed, step.boardsReached), step.improved);
+        EXPECT_EQ(store.bestEndlessRun(step.seed), step.best);
+    }
+    // A refused run leaves no record behind to be written.
+    EXPECT_EQ(store.endlessRuns.count(8), 0u);
+    EXPECT_TRUE(store.bestMoves.empty());
 }
 
 }  // namespace

@@ -4,15 +4,19 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <vector>
 
 #include "board/BoardFaults.h"
 #include "board/BoardLayout.h"
+#include "board/BoardMeasures.h"
 #include "board/ListFileReader.h"
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
+#include "generator/BoardGenerator.h"
+#include "generator/EndlessRun.h"
 #include "scene/BoardFraming.h"
 
 namespace {
@@ -144,6 +148,49 @@ bool reportFraming(const BoardFraming& framing, const std::string& shape, std::o
     return framing.wholeBoardInView();
 }
 
+const char* kindName(int type) {
+    switch (type) {
+        case SquareType::Fire:
+            return "fire";
+        case SquareType::Water:
+            return "water";
+        case SquareType::Change:
+            return "change";
+        default:
+            return "?";
+    }
+}
+
+// The kinds joined with commas, "none" for none.
+std::string kindNames(const std::vector<int>& kinds) {
+    if (kinds.empty()) return "none";
+    std::string names;
+    for (const int kind : kinds) names += (names.empty() ? "" : ",") + std::string(kindName(kind));
+    return names;
+}
+
+// One line of what the board asks of the player, and one for each kind of
+// tile on it that makes no difference; false when there is such a kind.
+bool reportMeasures(const BoardMeasures& measures, std::ostream& out) {
+    out << "  measures: par ";
+    if (measures.solvable) {
+        out << measures.par;
+    } else {
+        out << '-';
+    }
+    out << ", kinds that matter " << kindNames(measures.kindsThatMatter) << " (present "
+        << kindNames(measures.kindsPresent) << "), detours " << measures.detours << ", switches " << measures.switches
+        << ", reachable states " << measures.reachableStates << ", shortest solutions " << measures.shortestSolutions
+        << '\n';
+    bool everyKindMatters = true;
+    for (const int kind : measures.kindsPresent) {
+        if (measures.kindMatters(kind)) continue;
+        out << "  " << kindName(kind) << " does not matter: with all of it as stone the board is solved as well\n";
+        everyKindMatters = false;
+    }
+    return everyKindMatters;
+}
+
 }  // namespace
 
 int solveCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {
@@ -187,7 +234,6 @@ int checkCommand(const std::string& listPath, const std::string& aspect, std::os
         }
         out << content.lineCount << " lines, " << content.ignored.size() << " ignored, ";
         const BoardLayout board = BoardLayout::fromContent(content);
-        if (!anchor) anchor = board.start;
         const Solution solution = solveLevel(board);
         if (solution.solvable) {
             out << "shortest solution " << solution.moves << " moves\n";
@@ -198,10 +244,19 @@ int checkCommand(const std::string& listPath, const std::string& aspect, std::os
         for (const IgnoredLine& ignored : content.ignored) {
             out << "  line " << ignored.lineNumber << " ignored: " << describeIgnoredLine(ignored) << '\n';
         }
+        if (!reportMeasures(measureBoard(board), out)) allGood = false;
         if (!reportFaults(level.path, content, board, out)) allGood = false;
-        if (!reportFraming(frameBoard(board, *anchor, picture), shape, out)) allGood = false;
+        if (!reportFraming(frameBoard(board, picture), shape, out)) allGood = false;
     }
     return allGood ? exitOk : exitFailed;
+}
+
+int measureCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {
+    const std::optional<LevelFileContent> content = readLevelOrComplain(levelPath, err);
+    if (!content) return exitBadInput;
+    const BoardMeasures measures = measureBoard(BoardLayout::fromContent(*content));
+    const bool everyKindMatters = reportMeasures(measures, out);
+    return measures.solvable && everyKindMatters ? exitOk : exitFailed;
 }
 
 int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {
@@ -271,4 +326,83 @@ int replayCommand(const std::string& listPath, const std::string& moves, std::os
         if (report.restarted) out << "restart\n";
     }
     return exitOk;
+}
+
+namespace {
+
+// The board as a level file at outPath, and what it asks of the player.
+int writeGenerated(const GeneratedBoard& generated, const std::string& outPath, std::ostream& out, std::ostream& err) {
+    std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
+    file << levelFileText(generated.board);
+    file.close();
+    if (!file) {
+        err << "tumbleford-levels: cannot write '" << outPath << "'\n";
+        return exitFailed;
+    }
+    out << "wrote '" << outPath << "' (" << generated.boardsMeasured << " boards measured)\n";
+    reportMeasures(generated.measures, out);
+    return exitOk;
+}
+
+std::optional<std::uint64_t> seedOrComplain(const std::string& seedText, std::ostream& err) {
+    const std::optional<std::uint64_t> seed = seedFromText(seedText);
+    if (!seed) err << "tumbleford-levels: '" << seedText << "' is not a seed (a whole number below 2^64)\n";
+    return seed;
+}
+
+}  // namespace
+
+int generateCommand(const std::string& seedText, const std::string& parText, const std::string& kindNamesText,
+                    const std::string& outPath, std::ostream& out, std::ostream& err) {
+    const bool parDigits = !parText.empty() && parText.size() <= 2 &&
+                           std::all_of(parText.begin(), parText.end(),
+                                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    const std::optional<std::uint64_t> seed = seedOrComplain(seedText, err);
+    if (!seed) return exitBadInput;
+    if (!parDigits) {
+        err << "tumbleford-levels: '" << parText << "' is not a par (a whole number)\n";
+        return exitBadInput;
+    }
+    const std::optional<std::vector<int>> kinds = kindsFromNames(kindNamesText);
+    if (!kinds) {
+        err << "tumbleford-levels: '" << kindNamesText << "' is not a list of kinds (fire, water, change, each once, "
+            << "joined by commas)\n";
+        return exitBadInput;
+    }
+    GenerationRequest request;
+    request.seed = *seed;
+    request.par = std::atoi(parText.c_str());
+    request.kinds = *kinds;
+    const std::string fault = requestFault(request);
+    if (!fault.empty()) {
+        err << "tumbleford-levels: no board can be made: " << fault << '\n';
+        return exitBadInput;
+    }
+    const std::optional<GeneratedBoard> generated = generateBoard(request);
+    if (!generated) {
+        err << "tumbleford-levels: no board found for seed " << seedText << " and par " << parText << '\n';
+        return exitFailed;
+    }
+    return writeGenerated(*generated, outPath, out, err);
+}
+
+int endlessCommand(const std::string& seedText, const std::string& boardText, const std::string& outPath,
+                   std::ostream& out, std::ostream& err) {
+    const std::optional<std::uint64_t> seed = seedOrComplain(seedText, err);
+    if (!seed) return exitBadInput;
+    // Far past any run a player reaches, and the par stops rising at board 16.
+    const bool boardDigits =
+        !boardText.empty() && boardText.size() <= 6 && boardText.find_first_not_of("0123456789") == std::string::npos;
+    const int board = boardDigits ? std::atoi(boardText.c_str()) : 0;
+    if (board < 1) {
+        err << "tumbleford-levels: '" << boardText << "' is not a board number (from 1)\n";
+        return exitBadInput;
+    }
+    const EndlessRun run(*seed);
+    const std::optional<GeneratedBoard> generated = run.board(static_cast<std::size_t>(board - 1));
+    if (!generated) {
+        err << "tumbleford-levels: no board " << board << " found for the run of seed " << seedText << '\n';
+        return exitFailed;
+    }
+    return writeGenerated(*generated, outPath, out, err);
 }

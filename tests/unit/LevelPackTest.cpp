@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "board/BoardLayout.h"
+#include "board/BoardMeasures.h"
 #include "board/ListFileReader.h"
 #include "board/RulePlayer.h"
 #include "board/Solver.h"
@@ -52,23 +54,42 @@ BoardLayout withEvery(BoardLayout board, int type, int replacement) {
 constexpr int shadowedCorner = 20;
 constexpr int easiestAtMost = 6;
 constexpr int hardestAtLeast = 38;
-constexpr std::size_t packSizeAtLeast = 16;
+constexpr std::size_t packSizeAtLeast = 33;
 
-TEST(LevelPack, EveryLevelIsSolvableAndEachIsHarderThanTheOneBefore) {
+// A board runs the pack's old way when its goal lies at least this many
+// columns right of its start and this many rows further back.
+constexpr int oldWayMargin = 3;
+bool runsLowerLeftToBackRight(const BoardLayout& board) {
+    return board.goal.x - board.start.x >= oldWayMargin && board.start.z - board.goal.z >= oldWayMargin;
+}
+
+// The pack grows by ideas, not by length alone: it opens on a short board,
+// every hazard or change tile on a board makes a difference to it, the
+// goal lies in many directions, the second half asks for detours, and the
+// longest board stays long.
+TEST(LevelPack, EveryBoardIsSolvableAndAsksForWhatItHolds) {
     const std::vector<PackLevel> pack = readPack();
     ASSERT_GE(pack.size(), packSizeAtLeast);
-    int previous = 0;
-    for (const PackLevel& level : pack) {
+    int longest = 0;
+    std::size_t otherWays = 0;
+    int detourHeavyInSecondHalf = 0;
+    for (std::size_t index = 0; index < pack.size(); ++index) {
+        const PackLevel& level = pack[index];
         ASSERT_TRUE(level.content.opened) << level.path;
-        const Solution solution = solveLevel(level.board);
-        ASSERT_TRUE(solution.solvable) << level.path;
-        EXPECT_GT(solution.moves, previous) << level.path;
-        if (previous == 0) {
-            EXPECT_LE(solution.moves, easiestAtMost) << level.path;
+        const BoardMeasures measures = measureBoard(level.board);
+        ASSERT_TRUE(measures.solvable) << level.path;
+        if (index == 0) {
+            EXPECT_LE(measures.par, easiestAtMost) << level.path;
         }
-        previous = solution.moves;
+        EXPECT_EQ(measures.kindsThatMatter, measures.kindsPresent) << level.path;
+        longest = std::max(longest, measures.par);
+        otherWays += !runsLowerLeftToBackRight(level.board);
+        const bool detourHeavy = measures.detours * 4 >= measures.par;
+        detourHeavyInSecondHalf += index >= pack.size() / 2 && detourHeavy;
     }
-    EXPECT_GE(previous, hardestAtLeast);
+    EXPECT_GE(otherWays * 3, pack.size()) << otherWays << " of " << pack.size() << " boards run another way";
+    EXPECT_GE(detourHeavyInSecondHalf, 4);
+    EXPECT_GE(longest, hardestAtLeast);
 }
 
 // At each board's start the whole board and the goal's flag are on screen

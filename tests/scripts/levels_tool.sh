@@ -68,23 +68,29 @@ S??G
   'levels/unknown.txt' has squares of unknown type: -5 (line 6), 7 (line 2), 99 (line 3)" -- "$tool" map levels/unknown.txt
 
 expect "check" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  measures: par 2, kinds that matter none (present none), detours 0, switches 0, reachable states 5, shortest solutions 1
   view at start: 8 of 8 tiles in view, goal in view
 level 1 'levels/odd.txt' (list line 4): 6 lines, 3 ignored, UNSOLVABLE
   line 3 ignored: 2 fields, expected 3
   line 4 ignored: 4 fields, expected 3
   line 5 ignored: cell (60, 0) is off the 50 x 50 grid
+  measures: par -, kinds that matter fire (present fire), detours 0, switches 0, reachable states 1, shortest solutions 0
   no Start square: the block starts on (0,0)
   view at start: 3 of 3 tiles in view, goal in view" -- "$tool" check good.data
 expect "check unreadable" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  measures: par 2, kinds that matter none (present none), detours 0, switches 0, reachable states 5, shortest solutions 1
   view at start: 8 of 8 tiles in view, goal in view
 level 1 'levels/gap.txt' (list line 2): 3 lines, 0 ignored, UNSOLVABLE
+  measures: par -, kinds that matter none (present none), detours 0, switches 0, reachable states 1, shortest solutions 0
   view at start: 3 of 3 tiles in view, goal in view
 level 2 'levels/missing.txt' (list line 3): unreadable" -- "$tool" check bad.data
 # A solvable board whose tile right behind the start is hidden by the
 # upright block: the check fails on the view alone.
 expect "check view" 1 "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  measures: par 2, kinds that matter none (present none), detours 0, switches 0, reachable states 5, shortest solutions 1
   view at start: 8 of 8 tiles in view, goal in view
 level 1 'levels/behind.txt' (list line 2): 5 lines, 0 ignored, shortest solution 2 moves
+  measures: par 2, kinds that matter none (present none), detours 0, switches 0, reachable states 2, shortest solutions 1
   view at start: 4 of 5 tiles in view, goal in view; out of view or hidden by the block: (0,0)" -- "$tool" check view.data
 # Framed at another shape the line names it (4:3 is the design's window,
 # unnamed). wide.txt reaches 12 columns either side of its start, in view at
@@ -104,10 +110,13 @@ near_out="7 of 9 tiles in view, goal in view; out of view or hidden by the block
 # shapes_check LABEL WIDE_VIEW NEAR_VIEW: the expected report of shapes.data.
 shapes_check() {
     echo "level 0 'levels/straight.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  measures: par 2, kinds that matter none (present none), detours 0, switches 0, reachable states 5, shortest solutions 1
   view at start$1: 8 of 8 tiles in view, goal in view
 level 1 'levels/wide.txt' (list line 2): 25 lines, 0 ignored, shortest solution 8 moves
+  measures: par 8, kinds that matter none (present none), detours 0, switches 0, reachable states 16, shortest solutions 1
   view at start$1: $2
 level 2 'levels/near.txt' (list line 3): 9 lines, 0 ignored, shortest solution 2 moves
+  measures: par 2, kinds that matter none (present none), detours 0, switches 0, reachable states 2, shortest solutions 1
   view at start$1: $3"
 }
 expect "check at 4:3" 1 "$(shapes_check "" "$wide_out" "$near_out")" -- "$tool" check shapes.data
@@ -126,12 +135,15 @@ grep -q "usage:" stderr || fail "check with --aspect and no shape: no usage"
 
 # Each board solvable and in view: the check fails on the faults alone.
 expect "check faults" 1 "level 0 'levels/unknown.txt' (list line 1): 8 lines, 0 ignored, shortest solution 2 moves
+  measures: par 2, kinds that matter none (present none), detours 0, switches 0, reachable states 5, shortest solutions 1
   'levels/unknown.txt' has squares of unknown type: -5 (line 6), 7 (line 2), 99 (line 3)
   view at start: 8 of 8 tiles in view, goal in view
 level 1 'levels/nogoal.txt' (list line 2): 4 lines, 0 ignored, shortest solution 2 moves
+  measures: par 2, kinds that matter none (present none), detours 0, switches 0, reachable states 2, shortest solutions 1
   no Goal square: the goal is (0,0)
   view at start: 4 of 4 tiles in view, goal in view
 level 2 'levels/nostart.txt' (list line 3): 3 lines, 0 ignored, shortest solution 2 moves
+  measures: par 2, kinds that matter none (present none), detours 0, switches 0, reachable states 2, shortest solutions 1
   no Start square: the block starts on (0,0)
   view at start: 3 of 3 tiles in view, goal in view" -- "$tool" check faults.data
 
@@ -177,6 +189,34 @@ expect "replay unreadable level" 2 "" -- "$tool" replay bad.data R
 expect "usage" 2 "" -- "$tool" solve
 grep -q "usage:" stderr || fail "usage: no message"
 expect "unknown command" 2 "" -- "$tool" fly levels/straight.txt
+
+# A kind of tile that makes no difference fails measure and check: water on
+# a board the block crosses in wood only; fire across the only way counts.
+printf '0 0 4\n1 0 1\n2 0 1\n3 0 5\n0 1 3\n' > levels/idlewater.txt
+expect "measure idle water" 1 "  measures: par 2, kinds that matter none (present water), detours 0, switches 0, reachable states 2, shortest solutions 1
+  water does not matter: with all of it as stone the board is solved as well" -- "$tool" measure levels/idlewater.txt
+printf 'levels/idlewater.txt\n' > idle.data
+"$tool" check idle.data > "$work/idle" && fail "check passes a board whose water does not matter"
+grep -q "water does not matter" "$work/idle" || fail "check does not say the water does not matter"
+expect "measure missing file" 2 "" -- "$tool" measure levels/missing.txt
+
+# Generated boards: the same seed, par and kinds give the same bytes, which
+# measure and check accept; what no board can meet is refused with its reason.
+"$tool" generate --seed 7 --par 16 --kinds fire,change one.txt > /dev/null || fail "generate: seed 7 par 16"
+"$tool" generate --seed 7 --par 16 --kinds fire,change two.txt > /dev/null || fail "generate: seed 7 par 16 again"
+cmp -s one.txt two.txt || fail "generate: the same seed gave different files"
+"$tool" measure one.txt | grep -q "^  measures: par 16, kinds that matter fire,change (present fire,change)" ||
+    fail "generate: the board does not measure as asked"
+mkdir -p gen && cp one.txt gen/one.txt && printf 'gen/one.txt\n' > gen.data
+"$tool" check gen.data > /dev/null || fail "generate: the board does not check"
+expect "generate water alone" 2 "" -- "$tool" generate --seed 1 --par 16 --kinds water out.txt
+grep -q "water matters only with change" stderr || fail "generate water alone: no reason"
+expect "generate par out of range" 2 "" -- "$tool" generate --seed 1 --par 41 out.txt
+expect "generate no seed" 2 "" -- "$tool" generate --seed x --par 16 out.txt
+# An endless run's first board is the plain request for its seed.
+"$tool" endless 7 1 first.txt > /dev/null || fail "endless 7 1"
+"$tool" generate --seed 7 --par 10 plain.txt > /dev/null || fail "generate --seed 7 --par 10"
+cmp -s first.txt plain.txt || fail "endless 7's first board is not generate --seed 7 --par 10"
 
 # The shipped pack, from the data folder as the game reads it.
 cd "$data" || exit 1

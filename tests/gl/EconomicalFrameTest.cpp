@@ -104,7 +104,8 @@ std::vector<unsigned char> drawPicture(Application& application, bool economical
 // the backdrop with its own program, see-through tiles last) gives the very
 // pixels of the pass drawn as it was first drawn, on the first, a middle and
 // the last board, still and halfway through a roll. With F9's blending off
-// not one pixel differs. With it on, pixels may differ only under a
+// not one pixel differs on these boards (a tie along a see-through tile's
+// edge can differ without blending too: see the next test). With it on, pixels may differ only under a
 // see-through tile: drawn last, it lets the edge of a neighbouring tile
 // behind it show through, and wins no tie of depth along a shared edge,
 // where the first design drew that neighbour after it (grid order) and the
@@ -160,7 +161,9 @@ TEST(EconomicalFrame, DrawsThePicturesOfTheFirstDesign) {
 
 // The backdrop leaves out the parts of the world sphere outside the view;
 // turned every way a drag allows, on boards framed differently, what it
-// leaves out never reaches a pixel.
+// leaves out never reaches a pixel: the two passes differ at most where a
+// see-through tile meets a neighbour (on the pack's middle board, one pixel
+// at the largest turn).
 TEST(EconomicalFrame, LeavesOutOnlyWhatTheViewCannotShow) {
     Application& application = testApplication();
     Token* token = application.token;
@@ -176,7 +179,18 @@ TEST(EconomicalFrame, LeavesOutOnlyWhatTheViewCannotShow) {
             const std::string name = "board " + std::to_string(board) + ", yaw " + std::to_string(camera->yaw);
             const std::vector<unsigned char> designed = drawPicture(application, false, false);
             const std::vector<unsigned char> economical = drawPicture(application, true, false);
-            EXPECT_EQ(differingPixels(designed, economical).size(), 0u) << name;
+            // A see-through tile drawn last wins no tie of depth along a
+            // shared edge, blending or not (as above); a pixel the backdrop
+            // lost would lie anywhere else.
+            const std::vector<ScreenBox> seeThrough = seeThroughTilesOnScreen(application);
+            for (std::size_t pixel : differingPixels(designed, economical)) {
+                const float x = static_cast<float>(pixel % Application::windowWidth) + 0.5f;
+                const float y =
+                    static_cast<float>(Application::windowHeight - 1 - pixel / Application::windowWidth) + 0.5f;
+                const bool underTile = std::any_of(seeThrough.begin(), seeThrough.end(),
+                                                   [&](const ScreenBox& box) { return box.holds(x, y); });
+                EXPECT_TRUE(underTile) << name << ": pixel (" << x << ", " << y << ")";
+            }
         }
     }
     blending = true;

@@ -101,8 +101,22 @@ ProgressStore bestThatFit(const ProgressStore& records, const ProgressStore& pre
         return left.second < right.second;
     });
     ProgressStore kept;
-    kept.endlessRuns = records.endlessRuns;
-    std::size_t bytes = progressFileHeader.size() + 1 + endlessLines(records).size();
+    std::size_t bytes = progressFileHeader.size() + 1;
+    // The runs first, a few bytes each; only a file that holds little else
+    // can leave any out, the shortest runs first.
+    std::vector<std::pair<std::uint64_t, int>> runs(records.endlessRuns.begin(), records.endlessRuns.end());
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const auto& left, const auto& right) { return left.second > right.second; });
+    for (const auto& [seed, boards] : runs) {
+        ProgressStore one;
+        one.recordEndlessRun(seed, boards);
+        bytes += endlessLines(one).size();
+        if (bytes > maxBytes) {
+            bytes -= endlessLines(one).size();
+            break;
+        }
+        kept.recordEndlessRun(seed, boards);
+    }
     for (const auto& [key, moves] : ranked) {
         bytes += recordLine(records, key, moves).size();
         if (bytes > maxBytes) break;
@@ -118,6 +132,8 @@ std::string trimmedMessage(const std::string& path, const ComposedProgress& comp
     if (composed.linesLeftOut > 0 && composed.recordsLeftOut > 0) message += " and ";
     if (composed.recordsLeftOut > 0)
         message += std::to_string(composed.recordsLeftOut) + " record(s) with the most moves";
+    if (composed.endlessRunsLeftOut > 0)
+        message += " and " + std::to_string(composed.endlessRunsLeftOut) + " endless run(s), the shortest";
     return message;
 }
 
@@ -133,6 +149,7 @@ ComposedProgress composeProgress(const ProgressStore& records, const std::vector
     if (result.text.size() <= maxBytes) return result;
     const ProgressStore kept = bestThatFit(records, preferred, maxBytes);
     result.recordsLeftOut = records.bestMoves.size() - kept.bestMoves.size();
+    result.endlessRunsLeftOut = records.endlessRuns.size() - kept.endlessRuns.size();
     result.text = formatProgress(kept, {});
     return result;
 }

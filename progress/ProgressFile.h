@@ -46,7 +46,9 @@
 // maxProgressFileBytes, the lines that are not records are left out, and if
 // that is not enough, so are records: those of the saving game last, of the
 // others those with the most moves first. The endless lines, a few bytes
-// for each seed a player tried, are always kept.
+// for each seed a player tried, go in before any record: only a file of
+// little else could pass the limit with them, and then the shortest runs
+// are left out first.
 
 #include <chrono>
 #include <cstddef>
@@ -80,6 +82,7 @@ struct ComposedProgress {
     std::string text;
     std::size_t linesLeftOut = 0;
     std::size_t recordsLeftOut = 0;
+    std::size_t endlessRunsLeftOut = 0;
 };
 
 // The text a save writes: the header, records in key order, then otherLines,

@@ -286,6 +286,26 @@ TEST(ProgressFile, EndlessRunsReadMergeAndStay) {
     EXPECT_EQ(composed.linesLeftOut, 1u);
 }
 
+// A file of endless lines alone can pass the limit too (the fuzzer found
+// one): what is written still fits, with the longest runs kept.
+TEST(ProgressFile, EndlessRunsThatWouldPassTheLimitLeaveTheShortestOut) {
+    ProgressStore runs;
+    runs.recordEndlessRun(7, 3);
+    runs.recordEndlessRun(8, 9);
+    runs.recordEndlessRun(9, 1);
+    runs.recordEndlessRun(10, 5);
+    const std::string longestTwo = header + "endless 8 9\nendless 10 5\n";
+    for (const std::size_t limit : {longestTwo.size(), longestTwo.size() + 5}) {
+        const ComposedProgress composed = composeProgress(runs, {}, ProgressStore{}, limit);
+        EXPECT_LE(composed.text.size(), limit);
+        EXPECT_EQ(composed.text, longestTwo) << limit;
+        EXPECT_EQ(composed.endlessRunsLeftOut, 2u);
+    }
+    const ComposedProgress none = composeProgress(runs, {}, ProgressStore{}, header.size());
+    EXPECT_EQ(none.text, header);
+    EXPECT_EQ(none.endlessRunsLeftOut, 4u);
+}
+
 // Two games running at once each save what they saw; neither may undo the other.
 TEST(ProgressFile, SavingKeepsTheBetterOfEveryRecordAlreadyOnDisk) {
     const TempDir dir;

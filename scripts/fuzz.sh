@@ -10,7 +10,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
-targets="Md2FileFuzz LevelFileFuzz ListFileFuzz TgaFuzz ProgressFileFuzz FontMetricsFuzz WavFileFuzz"
+targets="Md2FileFuzz LevelFileFuzz ListFileFuzz TgaFuzz ProgressFileFuzz FontMetricsFuzz WavFileFuzz BoardCodeFuzz"
 
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEFORD_SANITIZE=ON \
     -DTUMBLEFORD_FUZZ=ON -DTUMBLEFORD_TESTS=OFF -DTUMBLEFORD_BENCHMARKS=OFF

@@ -1,6 +1,7 @@
 #!/bin/sh
-# tumbleford-levels on small fixtures: solve, map, check and replay, their
-# exit codes, and clear refusals of bad input. Usage: levels_tool.sh BIN DATA
+# tumbleford-levels on small fixtures: solve, map, check, replay, generate,
+# endless, code and decode, their exit codes, and clear refusals of bad
+# input. Usage: levels_tool.sh BIN DATA
 set -u
 tool="$1/tumbleford-levels"
 data="$2"
@@ -218,12 +219,39 @@ expect "generate no seed" 2 "" -- "$tool" generate --seed x --par 16 out.txt
 "$tool" generate --seed 7 --par 10 plain.txt > /dev/null || fail "generate --seed 7 --par 10"
 cmp -s first.txt plain.txt || fail "endless 7's first board is not generate --seed 7 --par 10"
 
+# Board codes: one line of URL-safe characters, decoded back to the same
+# board as map shows it; a board without a code and a wrong code each fail
+# with one line, and a wrong code writes nothing, not even over a file.
+code=$("$tool" code levels/straight.txt) || fail "code: exit $?"
+printf '%s\n' "$code" | grep -qx '[A-Za-z0-9_-]\{12,\}' || fail "code: '$code' is not one line of code characters"
+expect "decode" 0 "wrote 'back.txt'" -- "$tool" decode "$code" back.txt
+[ "$("$tool" map back.txt)" = "$("$tool" map levels/straight.txt)" ] || fail "decode: not the board coded"
+for board in nostart nogoal unknown; do
+    expect "code of $board" 1 "" -- "$tool" code "levels/$board.txt"
+    [ "$(wc -l < stderr)" -eq 1 ] && grep -q "has no code: the board has" stderr ||
+        fail "code of $board: not one line of why"
+done
+printf 'keep\n' > kept.txt
+for wrong in "${code%?}" "${code}A" "C${code#?}" "B+" ""; do
+    expect "decode '$wrong'" 1 "" -- "$tool" decode "$wrong" kept.txt
+    [ "$(wc -l < stderr)" -eq 1 ] && grep -q "^tumbleford-levels: not a board code: " stderr ||
+        fail "decode '$wrong': not one line of why"
+    [ "$(cat kept.txt)" = keep ] || fail "decode '$wrong': wrote over the file"
+done
+expect "decode without a file" 2 "" -- "$tool" decode "$code"
+
 # The shipped pack, from the data folder as the game reads it.
 cd "$data" || exit 1
 "$tool" check levels/levels.data > "$work/pack" || fail "the shipped pack does not check"
 grep -q "UNSOLVABLE\|unreadable\|ignored:" "$work/pack" && fail "the shipped pack has faults"
 for shape in 16:9 21:9 16:10 1:1 9:19.5; do
     "$tool" check --aspect "$shape" levels/levels.data > /dev/null || fail "the shipped pack does not check at $shape"
+done
+# Every shipped board through its code and back.
+for level in levels/level*.txt; do
+    "$tool" code "$level" > "$work/code" || fail "$level has no code"
+    "$tool" decode "$(cat "$work/code")" "$work/decoded.txt" > /dev/null || fail "$level: its code is refused"
+    [ "$("$tool" map "$work/decoded.txt")" = "$("$tool" map "$level")" ] || fail "$level: its code holds another board"
 done
 
 [ "$failures" -eq 0 ] && echo "levels_tool: all checks passed"

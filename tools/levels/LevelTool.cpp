@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "board/BoardCode.h"
 #include "board/BoardFaults.h"
 #include "board/BoardLayout.h"
 #include "board/BoardMeasures.h"
@@ -286,6 +287,36 @@ int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& er
         out << row << '\n';
     }
     reportFaults(levelPath, *content, board, out);
+    return exitOk;
+}
+
+int codeCommand(const std::string& levelPath, std::ostream& out, std::ostream& err) {
+    const std::optional<LevelFileContent> content = readLevelOrComplain(levelPath, err);
+    if (!content) return exitBadInput;
+    const BoardLayout board = BoardLayout::fromContent(*content);
+    const std::string why = whyNoBoardCode(board);
+    if (!why.empty()) {
+        err << "tumbleford-levels: '" << levelPath << "' has no code: " << why << '\n';
+        return exitFailed;
+    }
+    out << boardCode(board) << '\n';
+    return exitOk;
+}
+
+int decodeCommand(const std::string& code, const std::string& outPath, std::ostream& out, std::ostream& err) {
+    const BoardCodeRead read = readBoardCode(code);
+    if (!read.board) {
+        err << "tumbleford-levels: not a board code: " << read.refusal << '\n';
+        return exitFailed;
+    }
+    std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
+    file << levelFileText(*read.board);
+    file.close();
+    if (!file) {
+        err << "tumbleford-levels: cannot write '" << outPath << "'\n";
+        return exitFailed;
+    }
+    out << "wrote '" << outPath << "'\n";
     return exitOk;
 }
 

@@ -13,6 +13,8 @@ const char* const usage =
     "       tumbleford-levels check [--aspect W:H] LISTFILE\n"
     "       tumbleford-levels measure LEVELFILE\n"
     "       tumbleford-levels map LEVELFILE\n"
+    "       tumbleford-levels code LEVELFILE\n"
+    "       tumbleford-levels decode CODE OUTFILE\n"
     "       tumbleford-levels replay LISTFILE MOVES   (MOVES over L R U D, Z undo, X restart)\n"
     "       tumbleford-levels generate --seed S --par P [--kinds fire,water,change] OUTFILE\n"
     "       tumbleford-levels endless SEED BOARD OUTFILE   (BOARD from 1)\n";
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     }
     if (command == "measure" && argc == 3) return measureCommand(argv[2], std::cout, std::cerr);
     if (command == "map" && argc == 3) return mapCommand(argv[2], std::cout, std::cerr);
+    if (command == "code" && argc == 3) return codeCommand(argv[2], std::cout, std::cerr);
+    if (command == "decode" && argc == 4) return decodeCommand(argv[2], argv[3], std::cout, std::cerr);
     if (command == "replay" && argc == 4) return replayCommand(argv[2], argv[3], std::cout, std::cerr);
     if (command == "generate" && (argc == 7 || argc == 9) && std::string(argv[2]) == "--seed" &&
         std::string(argv[4]) == "--par" && (argc == 7 || std::string(argv[6]) == "--kinds")) {

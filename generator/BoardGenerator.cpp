@@ -10,8 +10,6 @@
 
 namespace {
 
-// The light's shadow map covers the cells with x + z up to this.
-constexpr int litDiagonal = 20;
 // Where a start leaves room for long boards in the lit corner: rows behind
 // it (lower z) for the board to grow into, and columns either side.
 constexpr int startLeastZ = 9;
@@ -32,17 +30,13 @@ constexpr int stepsPerAttempt = 2500;
 constexpr double firstTemperature = 1.5;
 constexpr double lastTemperature = 0.05;
 
-bool isLit(int x, int z) {
-    return x >= 0 && z >= 0 && x + z <= litDiagonal;
-}
-
 // The lit cells that are in view with the block on start: a board of them
 // all, framed, names those that are not.
 std::vector<GridCell> regionAround(GridCell start, int reach) {
     BoardLayout all;
     for (int x = 0; x < gridSize; ++x) {
         for (int z = 0; z < gridSize; ++z) {
-            if (isLit(x, z)) all.setSquareType(x, z, SquareType::Stone);
+            if (viewGeometry::isLit({x, z})) all.setSquareType(x, z, SquareType::Stone);
         }
     }
     all.setSquareType(start.x, start.z, SquareType::Start);
@@ -53,7 +47,7 @@ std::vector<GridCell> regionAround(GridCell start, int reach) {
     for (int x = 0; x < gridSize; ++x) {
         for (int z = 0; z < gridSize; ++z) {
             const GridCell cell{x, z};
-            if (!isLit(x, z) || cell == start) continue;
+            if (!viewGeometry::isLit({x, z}) || cell == start) continue;
             if (std::abs(x - start.x) + std::abs(z - start.z) > reach) continue;
             const bool hidden = std::find(framing.tilesOutOfView.begin(), framing.tilesOutOfView.end(), cell) !=
                                 framing.tilesOutOfView.end();
@@ -124,7 +118,7 @@ private:
 
 bool Attempt::placeStartAndGoal() {
     const int z = startLeastZ + random.below(startMostZ - startLeastZ + 1);
-    const int x = random.below(litDiagonal - z + 1);
+    const int x = random.below(viewGeometry::litDiagonal - z + 1);
     const GridCell start{x, z};
     region = regionAround(start, reachFor(fitness.par));
     if (region.size() < leastRegion) return false;

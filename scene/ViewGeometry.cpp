@@ -98,4 +98,26 @@ glm::vec3 eyeOf(const glm::mat4& view) {
     return glm::vec3(glm::inverse(view)[3]);
 }
 
+std::optional<GridCell> cellUnder(const glm::mat4& view, PictureSize picture, float windowX, float windowY) {
+    const float ndcX = 2.0f * windowX / static_cast<float>(std::max(picture.width, 1)) - 1.0f;
+    const float ndcY = 1.0f - 2.0f * windowY / static_cast<float>(std::max(picture.height, 1));
+    // The point on the near plane, in eye space, gives the ray's direction
+    // from the eye; unprojecting a point on the far plane instead would lose
+    // the direction's precision to the depth range.
+    const glm::vec4 nearPoint = glm::inverse(mainProjection(picture)) * glm::vec4(ndcX, ndcY, -1.0f, 1.0f);
+    const glm::mat4 eyeToWorld = glm::inverse(view);
+    const glm::vec3 direction = glm::vec3(eyeToWorld * glm::vec4(glm::vec3(nearPoint) / nearPoint.w, 0.0f));
+    const glm::vec3 eye(eyeToWorld[3]);
+    if (direction.y == 0.0f) return std::nullopt;
+    const float along = -eye.y / direction.y;
+    if (along <= 0.0f) return std::nullopt;
+    const glm::vec3 hit = eye + along * direction;
+    // A cell's top face reaches half a pitch either side of its origin.
+    const float half = static_cast<float>(cellPitch) / 2.0f;
+    const GridCell cell{static_cast<int>(std::floor((hit.x + half) / static_cast<float>(cellPitch))),
+                        static_cast<int>(std::floor((hit.z + half) / static_cast<float>(cellPitch)))};
+    if (!isOnGrid(cell.x, cell.z)) return std::nullopt;
+    return cell;
+}
+
 }  // namespace viewGeometry

@@ -4,6 +4,8 @@
 // very same numbers. World y is up, the board lies in y = 0; angles are in
 // degrees, converted where GLM is called.
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "board/GridCell.h"
@@ -43,6 +45,13 @@ glm::vec3 lightPosition();
 glm::mat4 lightProjection();
 glm::mat4 lightView();
 
+// The light's shadow map covers the cells with x + z up to this; a tile
+// beyond it is drawn without its shadow.
+constexpr int litDiagonal = 20;
+inline bool isLit(GridCell cell) {
+    return cell.x >= 0 && cell.z >= 0 && cell.x + cell.z <= litDiagonal;
+}
+
 // The cell the start view centres: where the camera begins, settled on the
 // first board's start (Camera::follow).
 constexpr GridCell startViewCell{0, 0};
@@ -67,5 +76,12 @@ struct ScreenPoint {
 };
 ScreenPoint project(const glm::mat4& view, glm::vec3 world, PictureSize picture = {});
 glm::vec3 eyeOf(const glm::mat4& view);
+
+// The grid cell whose top face (y = 0, a cellPitch square centred on the
+// cell's origin) the ray from the eye through a point of the picture hits:
+// what the pointer is on. Window pixels as project() gives them, of the
+// picture the main pass draws with that view. None when the ray runs level
+// with the board or away from it (the sky), or hits it off the grid.
+std::optional<GridCell> cellUnder(const glm::mat4& view, PictureSize picture, float windowX, float windowY);
 
 }  // namespace viewGeometry

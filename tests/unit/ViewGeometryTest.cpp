@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,111 @@ TEST(MainProjection, ASliverOfAWindowStillShowsTheDesignsWholeView) {
             EXPECT_LE(shown.y, static_cast<float>(picture.height) + pixelTolerance) << nameOf(picture);
         }
     }
+}
+
+// The cell under the pointer, for the views a player sees while editing:
+// the camera settled on a start and turned either way as far as a drag
+// turns it, in windows of the design's shape, a wide one and a phone's. A
+// point of a cell's top face drawn at a pixel gives that cell back, near
+// its edges as well as at its centre; the sky and the plane off the grid
+// give none.
+TEST(CellUnder, GivesBackTheCellDrawnAtAPixelForEveryViewAndShape) {
+    const GridCell followed{10, 12};
+    const glm::mat4 settled = viewGeometry::viewSettledOn(viewGeometry::startViewCell, followed);
+    // Short of the half pitch, so a point stays inside its own cell.
+    constexpr float nearTheEdge = 0.45f * static_cast<float>(cellPitch);
+    const glm::vec2 offsets[] = {{0.0f, 0.0f},
+                                 {nearTheEdge, nearTheEdge},
+                                 {-nearTheEdge, nearTheEdge},
+                                 {nearTheEdge, -nearTheEdge},
+                                 {-nearTheEdge, -nearTheEdge}};
+    for (const float yaw : {0.0f, 40.0f, -40.0f}) {
+        const glm::mat4 view = viewGeometry::turnedAbout(settled, followed, yaw);
+        for (const PictureSize picture : {PictureSize{1024, 768}, PictureSize{1920, 1080}, PictureSize{390, 845}}) {
+            const std::string name = nameOf(picture) + " at yaw " + std::to_string(static_cast<int>(yaw));
+            const float width = static_cast<float>(picture.width);
+            const float height = static_cast<float>(picture.height);
+            int cellsOnScreen = 0;
+            for (int x = 0; x < gridSize; ++x) {
+                for (int z = 0; z < gridSize; ++z) {
+                    bool onScreen = false;
+                    for (const glm::vec2& offset : offsets) {
+                        const glm::vec3 world(static_cast<float>(cellPitch * x) + offset.x, 0.0f,
+                                              static_cast<float>(cellPitch * z) + offset.y);
+                        const ScreenPoint shown = viewGeometry::project(view, world, picture);
+                        if (shown.behind || shown.x < 0.0f || shown.y < 0.0f || shown.x > width || shown.y > height) {
+                            continue;
+                        }
+                        onScreen = true;
+                        const std::optional<GridCell> picked = viewGeometry::cellUnder(view, picture, shown.x, shown.y);
+                        ASSERT_TRUE(picked.has_value()) << name << ": " << x << "," << z;
+                        ASSERT_EQ(*picked, (GridCell{x, z})) << name << ": got " << picked->x << "," << picked->z;
+                    }
+                    if (onScreen) ++cellsOnScreen;
+                }
+            }
+            // Hundreds of cells, every one of the followed cell's
+            // neighbourhood among them.
+            EXPECT_GT(cellsOnScreen, 300) << name;
+        }
+    }
+}
+
+TEST(CellUnder, TheSkyAndThePlaneOffTheGridGiveNone) {
+    // Half a cell beyond the grid's edge, and half a cell inside it.
+    const float low = -static_cast<float>(cellPitch) / 2.0f;
+    const float high = static_cast<float>(cellPitch * gridSize) + low;
+    constexpr float step = 0.5f;
+    int timesInFront[4] = {};
+    for (const GridCell followed : {GridCell{3, 4}, GridCell{46, 45}}) {
+        const glm::mat4 settled = viewGeometry::viewSettledOn(viewGeometry::startViewCell, followed);
+        const float alongX = static_cast<float>(cellPitch * followed.x);
+        const float alongZ = static_cast<float>(cellPitch * followed.z);
+        for (const float yaw : {0.0f, 40.0f, -40.0f}) {
+            const glm::mat4 view = viewGeometry::turnedAbout(settled, followed, yaw);
+            const glm::vec3 eye = viewGeometry::eyeOf(view);
+            const glm::vec3 looking = -glm::vec3(glm::inverse(view)[2]);
+            const glm::vec3 level = glm::normalize(glm::vec3(looking.x, 0.0f, looking.z));
+            for (const PictureSize picture : {PictureSize{1024, 768}, PictureSize{1920, 1080}, PictureSize{390, 845}}) {
+                const std::string name = nameOf(picture) + " at yaw " + std::to_string(static_cast<int>(yaw)) +
+                                         " from " + std::to_string(followed.x) + "," + std::to_string(followed.z);
+                const glm::vec3 sky[] = {eye + 30.0f * level + glm::vec3(0.0f, 5.0f, 0.0f), eye + 30.0f * level};
+                for (const glm::vec3& point : sky) {
+                    const ScreenPoint shown = viewGeometry::project(view, point, picture);
+                    ASSERT_FALSE(shown.behind) << name;
+                    EXPECT_FALSE(viewGeometry::cellUnder(view, picture, shown.x, shown.y).has_value()) << name;
+                }
+                // Each edge of the grid across from the followed cell: the
+                // plane just beyond it gives none, just inside it the edge's
+                // cell. An edge behind the eye has no window point.
+                struct Edge {
+                    glm::vec3 beyond;
+                    glm::vec3 inside;
+                };
+                const Edge edges[] = {
+                    {{low - step, 0.0f, alongZ}, {low + step, 0.0f, alongZ}},
+                    {{high + step, 0.0f, alongZ}, {high - step, 0.0f, alongZ}},
+                    {{alongX, 0.0f, low - step}, {alongX, 0.0f, low + step}},
+                    {{alongX, 0.0f, high + step}, {alongX, 0.0f, high - step}},
+                };
+                int edgesInFront = 0;
+                for (int side = 0; side < 4; ++side) {
+                    const Edge& edge = edges[side];
+                    const ScreenPoint beyond = viewGeometry::project(view, edge.beyond, picture);
+                    const ScreenPoint inside = viewGeometry::project(view, edge.inside, picture);
+                    if (beyond.behind || inside.behind) continue;
+                    ++edgesInFront;
+                    ++timesInFront[side];
+                    EXPECT_FALSE(viewGeometry::cellUnder(view, picture, beyond.x, beyond.y).has_value())
+                        << name << ": " << edge.beyond.x << "," << edge.beyond.z;
+                    EXPECT_TRUE(viewGeometry::cellUnder(view, picture, inside.x, inside.y).has_value())
+                        << name << ": " << edge.inside.x << "," << edge.inside.z;
+                }
+                EXPECT_GE(edgesInFront, 2) << name;
+            }
+        }
+    }
+    for (int side = 0; side < 4; ++side) EXPECT_GT(timesInFront[side], 0) << "edge " << side << " never checked";
 }
 
 }  // namespace

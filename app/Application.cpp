@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/CheckGlError.h"
+#include "app/EditorSession.h"
 #include "app/GameSession.h"
 #include "app/KeyCallback.h"
 #include "app/TouchInput.h"
@@ -15,6 +16,7 @@
 #include "board/LevelList.h"
 #include "board/TileBatch.h"
 #include "board/Token.h"
+#include "editor/SavedBoards.h"
 #include "platform/Gamepads.h"
 #include "platform/Glfw2.h"
 #include "resources/Console.h"
@@ -47,8 +49,10 @@ Application::~Application() {
     // Scene objects go while the context still exists; the scenery models
     // own no GL object and are released after the window is closed.
     setKeySession(nullptr);
-    setTouchTargets(nullptr, nullptr);
+    setKeyEditor(nullptr);
+    setTouchTargets(nullptr, nullptr, nullptr);
     if (session != nullptr) session->saveUnsavedProgress();
+    delete editor;
     delete session;
     sound.close();
     delete token;
@@ -200,9 +204,29 @@ void Application::startSession() {
     session->camera = camera;
     token->onEvent = [this](const TokenEvent& event) { session->onTokenEvent(event); };
     setKeySession(session);
-    setTouchTargets(&touchButtons, camera);
+    openEditor();
+    setTouchTargets(&touchButtons, camera, editor);
     glfw2::setTouchCallback(touchCallback);
     if (startBoard != 0) token->enterBoard(startBoard);
+    if (editedBoard) editor->open(*editedBoard, editedBoardName);
+}
+
+void Application::openEditor() {
+    editor = new EditorSession(token, camera, levels, session);
+    const SavedBoardsFolder folder =
+        progressPath.empty() ? SavedBoardsFolder{std::nullopt, "nowhere to keep it"} : savedBoardsFolder();
+    editor->savedBoardsFolder = folder.path.value_or("");
+    editor->whyNotSaved = folder.problem;
+    setKeyEditor(editor);
+    glfw2::setCharacterCallback(characterCallback);
+}
+
+LevelList* Application::shownLevels() const {
+    return editor != nullptr ? editor->shownLevels() : levels;
+}
+
+GameSession* Application::shownSession() const {
+    return editor != nullptr ? editor->shownSession() : session;
 }
 
 void Application::loadScenery() {
@@ -216,6 +240,7 @@ void Application::loadScenery() {
 void Application::openSound() {
     sound.open(soundStartsMuted);
     session->sound = &sound;
+    editor->sound = &sound;
     session->hud.setSoundMuted(sound.muted());
 }
 
@@ -243,6 +268,7 @@ void Application::initShadowMap() {
 void Application::update() {
     const double now = glfw2::getTime();
     readPads(now - lastTime);
+    readPointer();
     advance(now - lastTime);
     lastTime = now;
 }
@@ -260,16 +286,25 @@ void Application::readPads(double dt) {
     if (frame.turnDegrees != 0) camera->turnBy(frame.turnDegrees);
 }
 
+// The editor reads the pointer before the camera turns with it.
+void Application::readPointer() {
+    float x = 0.0f;
+    float y = 0.0f;
+    glfw2::getMousePosInPixels(&x, &y);
+    editor->readPointer(picture, x, y, glfw2::mouseButtonHeldOrClicked(GLFW_MOUSE_BUTTON_LEFT),
+                        glfw2::mouseButtonHeldOrClicked(GLFW_MOUSE_BUTTON_RIGHT), glfw2::shiftDown());
+}
+
 void Application::advance(double dt) {
     // The token first: the camera glides after where the token goes this
     // frame, and a level change shows in the same frame's level update.
     token->update(dt);
     camera->update(dt);
     bird->update(dt);
-    levels->current()->update(dt);
-    session->update(dt);
+    shownLevels()->current()->update(dt);
+    shownSession()->update(dt);
     // After the session, which drops a hint as the block starts to roll.
-    hintArrow.show(session->hud.shownHint(), token->cubeA, token->cubeB);
+    hintArrow.show(shownSession()->hud.shownHint(), token->cubeA, token->cubeB);
 }
 
 // Shadow pass: relies only on the polygon mode the F3 toggle left, which
@@ -292,9 +327,10 @@ glm::mat4 Application::renderShadowPass() {
     uploadLightView(firstPassProgram);
 
     if (drawShadowCasters) {
-        token->renderDepth(firstPassProgram);
+        // In the editor the block is put away.
+        if (!editor->editing()) token->renderDepth(firstPassProgram);
         bird->model.drawDepth(firstPassProgram);
-        levels->current()->renderDepth(firstPassProgram);
+        shownLevels()->current()->renderDepth(firstPassProgram);
     }
 
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -320,7 +356,7 @@ void Application::drawFrame() {
     // animated models from one upload of their poses.
     animatedPoses.begin();
     animatedPoses.add(bird->model);
-    levels->current()->addAnimatedModels(animatedPoses);
+    shownLevels()->current()->addAnimatedModels(animatedPoses);
     animatedPoses.upload();
 
     const glm::mat4 shadowTextureMatrix = renderShadowPass();
@@ -365,10 +401,18 @@ void Application::drawFrame() {
 
     // Overlay: relies on the window's framebuffer being bound; sets its own
     // state and leaves the depth test and culling on, blending as F9 says.
-    hudOverlay.draw(session->hud, picture, blending, wireframe);
-    touchButtons.draw(overlayPainter, hudOverlay.text, picture, glfw2::pixelsPerCssPixel(), blending, wireframe);
-    boardsOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, picture, blending, wireframe);
-    helpOverlay.draw(session->overlays, overlayPainter, hudOverlay.text, picture, blending, wireframe);
+    // The editor has its own lines and buttons in place of the display's
+    // and the touch buttons while the board is edited.
+    GameSession& shown = *shownSession();
+    if (editor->editing()) {
+        editor->draw(overlayPainter, hudOverlay.text, picture, glfw2::pixelsPerCssPixel(), blending, wireframe);
+    } else {
+        hudOverlay.draw(shown.hud, picture, blending, wireframe);
+        touchButtons.draw(overlayPainter, hudOverlay.text, picture, glfw2::pixelsPerCssPixel(), blending, wireframe);
+        editor->draw(overlayPainter, hudOverlay.text, picture, glfw2::pixelsPerCssPixel(), blending, wireframe);
+    }
+    boardsOverlay.draw(shown.overlays, overlayPainter, hudOverlay.text, picture, blending, wireframe);
+    helpOverlay.draw(shown.overlays, overlayPainter, hudOverlay.text, picture, blending, wireframe);
     animatedPoses.end();
 }
 
@@ -401,10 +445,10 @@ void Application::setBlending(bool on) {
 // behind them, as the F9 toggle allows.
 void Application::drawMainPassEconomically() {
     glDisable(GL_BLEND);
-    token->render();
+    if (!editor->editing()) token->render();
     hintArrow.render(toonProgram);
     bird->render();
-    levels->current()->renderOpaque();
+    shownLevels()->current()->renderOpaque();
 
     glUseProgram(grass->program);
     camera->uploadUniforms(grass->program);
@@ -412,7 +456,7 @@ void Application::drawMainPassEconomically() {
 
     glUseProgram(toonProgram);
     setBlending(blending);
-    levels->current()->renderSeeThrough();
+    shownLevels()->current()->renderSeeThrough();
     // The F4 toggle acts on whatever texture the frame leaves bound, and the
     // designed order ends on the board's last square; this order ends on
     // the backdrop or a see-through tile, so the binding is put back.
@@ -420,7 +464,7 @@ void Application::drawMainPassEconomically() {
 }
 
 GLuint Application::textureTheDesignedPassLeavesBound() const {
-    const GLuint boardTexture = levels->current()->textureLeftBound();
+    const GLuint boardTexture = shownLevels()->current()->textureLeftBound();
     return boardTexture != 0 ? boardTexture : bird->model.texture;
 }
 
@@ -429,11 +473,11 @@ GLuint Application::textureTheDesignedPassLeavesBound() const {
 // match pixel for pixel.
 void Application::drawMainPassAsDesigned() {
     setBlending(blending);
-    token->render();
+    if (!editor->editing()) token->render();
     hintArrow.render(toonProgram);
     grass->model.draw(toonProgram);
     bird->render();
-    levels->current()->render();
+    shownLevels()->current()->render();
 }
 
 void Application::render() {

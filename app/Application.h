@@ -20,6 +20,7 @@
 
 #include "app/WindowRequest.h"
 #include "audio/SoundPlayer.h"
+#include "board/BoardLayout.h"
 #include "hud/BoardsOverlay.h"
 #include "hud/HelpOverlay.h"
 #include "hud/HudOverlay.h"
@@ -34,6 +35,7 @@
 
 class Bird;
 class Camera;
+class EditorSession;
 class GameSession;
 class Grass;
 class LevelList;
@@ -106,6 +108,11 @@ public:
     std::string progressPath;
     SaveTiming progressSaveTiming;
     GameSession* session = nullptr;
+    // The editor, open or not; what the frame shows and plays comes through it.
+    EditorSession* editor = nullptr;
+    // Set before init() to start in the editor on this board, named so.
+    std::optional<BoardLayout> editedBoard;
+    std::string editedBoardName;
     HudOverlay hudOverlay;
     // Over the display: the board list, then the help, which may open over it.
     OverlayPainter overlayPainter;
@@ -157,6 +164,10 @@ private:
     static void setBlending(bool on);
     void startSession();
     void readPads(double dt);
+    void readPointer();
+    void openEditor();
+    LevelList* shownLevels() const;
+    GameSession* shownSession() const;
     void loadScenery();
     void openSound();
 };

@@ -21,9 +21,11 @@ constexpr long largestWindowSide = 16384;
 std::string commandLineUsage() {
     return "usage: tumbleford [--level N] [--window WxH | --fullscreen]\n"
            "       tumbleford --endless [SEED] [--window WxH | --fullscreen]\n"
+           "       tumbleford --edit [FILE] [--window WxH | --fullscreen]\n"
            "       tumbleford --help | --version\n"
            "Run it in its data folder. --level N starts on board N (from 1). --endless plays boards\n"
            "made from SEED (a whole number; without one, a random seed), one after another.\n"
+           "--edit starts in the editor on the board of a level file, or on an empty board.\n"
            "--window WxH opens a resizable window of W x H (each side from " +
            std::to_string(smallestWindowSide) + " to " + std::to_string(largestWindowSide) +
            "), --fullscreen starts full\n"
@@ -126,6 +128,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (!line.endlessSeed) return refuse("--endless needs a seed from 0 to 2^64 - 1, not '" + value + "'");
             continue;
         }
+        if (argument == "--edit") {
+            if (line.edit) return refuse("--edit: one board only");
+            line.edit = true;
+            if (i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0) line.editedFile = arguments[++i];
+            continue;
+        }
         const bool fullScreen = argument == "--fullscreen";
         const ValueOption size = fullScreen ? ValueOption::Absent : optionValue(arguments, &i, "--window", &value);
         if (size == ValueOption::Missing) return refuse(sizeNeeded);
@@ -145,5 +153,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (line.endless && levelChosen)
         return refuse("--level and --endless: an endless run starts on its own first board");
+    if (line.edit && (line.endless || levelChosen)) return refuse("--edit: the editor starts on its own board");
     return line;
 }

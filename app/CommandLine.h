@@ -4,9 +4,12 @@
 //
 //   tumbleford [--level N] [--window WxH | --fullscreen]
 //   tumbleford --endless [SEED] [--window WxH | --fullscreen]
+//   tumbleford --edit [FILE] [--window WxH | --fullscreen]
 //     --level N        start on board N of the list, from 1
 //     --endless [SEED] play boards made from SEED (a whole number; without
 //                      one, a random seed), one after another
+//     --edit [FILE]    start in the editor, on the board of a level file
+//                      or an empty one
 //     --window WxH     a resizable window of W x H, the picture following it
 //     --fullscreen     full screen on the primary monitor
 //   tumbleford --help        what the options are, on standard output
@@ -26,6 +29,8 @@ struct CommandLine {
     std::size_t startBoard = 0;  // list index, from 0
     bool endless = false;
     std::optional<std::uint64_t> endlessSeed;  // none: the game draws one
+    bool edit = false;
+    std::string editedFile;  // empty: an empty board
     WindowRequest window;
     std::string complaint;  // why the line was refused
 };

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include "app/EditorSession.h"
 #include "app/GameSession.h"
 #include "board/Token.h"
 #include "input/ActionRouter.h"
@@ -16,6 +17,7 @@ bool blending = true;
 namespace {
 
 GameSession* session = nullptr;
+EditorSession* editor = nullptr;
 bool quitAsked = false;
 
 void moveLeft() {
@@ -85,10 +87,16 @@ void toggleBlending() {
 // block and the boards is the Token's and the session's.
 class GameActions : public ActionTarget {
 public:
-    bool overlayOpen() const override { return session != nullptr && session->overlayOpen(); }
+    bool overlayOpen() const override {
+        return (session != nullptr && session->overlayOpen()) || (editor != nullptr && editor->isOpen());
+    }
     bool helpOnTop() const override { return session != nullptr && session->helpOnTop(); }
     void closeHelp() override { onSession<&GameSession::closeHelp>(); }
-    bool overlayTakes(Action action) override { return session != nullptr && session->overlayAction(action); }
+    // The help and the board list are over the editor when open.
+    bool overlayTakes(Action action) override {
+        if (session != nullptr && session->overlayOpen()) return session->overlayAction(action);
+        return editor != nullptr && editor->takes(action);
+    }
     void perform(Action action) override;
 };
 
@@ -135,8 +143,22 @@ void GameActions::perform(Action action) {
         case Action::Quit:
             quitAsked = true;
             return;
+        case Action::Edit:
+            if (editor != nullptr) editor->openOnCurrentBoard();
+            return;
         case Action::Choose:
             // Only the board list has something to choose.
+        case Action::PlayEdit:
+        case Action::PaintStone:
+        case Action::PaintFire:
+        case Action::PaintWater:
+        case Action::PaintChange:
+        case Action::PaintStart:
+        case Action::PaintGoal:
+        case Action::SaveBoard:
+        case Action::CopyCode:
+        case Action::RenameBoard:
+            // The editor's, which takes them while it is open.
             return;
         case Action::TurnView:
             // A drag, which the camera reads from the mouse itself.
@@ -153,8 +175,22 @@ void setKeySession(GameSession* keySession) {
     session = keySession;
 }
 
+void setKeyEditor(EditorSession* keyEditor) {
+    editor = keyEditor;
+}
+
 void keyCallback(int key, int action) {
+    if (editor != nullptr && editor->typingName()) {
+        if (action == GLFW_PRESS) editor->onNameKey(key);
+        // Escape that ends the typing is no request to quit.
+        router.spend(key);
+        return;
+    }
     router.onKey(key, action == GLFW_RELEASE ? KeyEdge::Release : KeyEdge::Press);
+}
+
+void characterCallback(unsigned int codepoint) {
+    if (editor != nullptr && editor->typingName()) editor->onCharacter(codepoint);
 }
 
 void requestActions(const ActionRequest& request) {

@@ -14,6 +14,7 @@ extern bool wireframe;
 extern bool nearestFiltering;
 extern bool blending;
 
+class EditorSession;
 class GameSession;
 struct ActionRequest;
 
@@ -29,3 +30,7 @@ bool quitRequested();
 // The session the board and display keys act on; until one is set they do
 // nothing.
 void setKeySession(GameSession* session);
+// The editor the editing keys act on; E opens it. While the board's name is
+// typed, every key and character goes to it.
+void setKeyEditor(EditorSession* editor);
+void characterCallback(unsigned int codepoint);

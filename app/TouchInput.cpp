@@ -1,5 +1,6 @@
 #include "app/TouchInput.h"
 
+#include "app/EditorSession.h"
 #include "app/KeyCallback.h"
 #include "hud/TouchButtons.h"
 #include "input/ActionTable.h"
@@ -11,13 +12,15 @@ namespace {
 
 TouchButtons* buttons = nullptr;
 Camera* camera = nullptr;
+EditorSession* editor = nullptr;
 TouchGestures gestures;
 
 }  // namespace
 
-void setTouchTargets(TouchButtons* touchButtons, Camera* touchCamera) {
+void setTouchTargets(TouchButtons* touchButtons, Camera* touchCamera, EditorSession* touchEditor) {
     buttons = touchButtons;
     camera = touchCamera;
+    editor = touchEditor;
 }
 
 void touchCallback(const TouchPoint& point, float canvasWidth, float canvasHeight) {
@@ -29,6 +32,13 @@ void touchCallback(const TouchPoint& point, float canvasWidth, float canvasHeigh
     if (outcome.tap) {
         // The buttons are laid out in the picture's pixels, the tap comes in CSS pixels.
         const float scale = glfw2::pixelsPerCssPixel();
+        if (editor != nullptr && editor->editing()) {
+            int width = 0;
+            int height = 0;
+            glfw2::getFramebufferSize(&width, &height);
+            editor->onTap({width, height}, outcome.tap->x * scale, outcome.tap->y * scale);
+            return;
+        }
         const std::optional<Action> button = buttons->buttonAt(outcome.tap->x * scale, outcome.tap->y * scale);
         // A tap elsewhere chooses in the board list and closes the help; the
         // game has nothing to choose.

@@ -7,9 +7,12 @@
 // Application; outside the browser no touch ever arrives.
 
 class Camera;
+class EditorSession;
 class TouchButtons;
 struct TouchPoint;
 
-// What touch acts on; until both are set touches do nothing.
-void setTouchTargets(TouchButtons* buttons, Camera* camera);
+// What touch acts on; until the buttons and camera are set touches do
+// nothing. While the editor edits, a tap is its button's or paints the
+// cell under it, and the game's buttons are away.
+void setTouchTargets(TouchButtons* buttons, Camera* camera, EditorSession* editor);
 void touchCallback(const TouchPoint& point, float canvasWidth, float canvasHeight);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/CheckGlError.h"
 #include "app/CommandLine.h"
 #include "app/KeyCallback.h"
+#include "board/LevelFileReader.h"
 #include "platform/FrameLoop.h"
 #include "platform/Glfw2.h"
 #include "progress/ProgressLocation.h"
@@ -76,6 +78,20 @@ int main(int argc, char** argv) {
 #endif
     application->startBoard = line.startBoard;
     if (line.endless) application->endlessSeed = line.endlessSeed ? *line.endlessSeed : drawnSeed();
+    if (line.edit) {
+        application->editedBoard = BoardLayout{};
+        application->editedBoardName = "board";
+        if (!line.editedFile.empty()) {
+            const LevelFileContent content = readLevelFile(line.editedFile);
+            if (!content.opened || !content.refusal.empty()) {
+                const std::string why = content.refusal.empty() ? "cannot open it" : content.refusal;
+                std::fprintf(stderr, "tumbleford: --edit %s: %s\n", line.editedFile.c_str(), why.c_str());
+                return 1;
+            }
+            application->editedBoard = BoardLayout::fromContent(content);
+            application->editedBoardName = std::filesystem::path(line.editedFile).stem().string();
+        }
+    }
     application->window = line.window;
     application->progressPath = keptProgressPath();
     application->progressSaveTiming.holdBeforeRename = testSaveDelay();

@@ -10,13 +10,24 @@ bool isRoll(Action action) {
            action == Action::RollDown;
 }
 
+bool isRenderAid(Action action) {
+    return action == Action::Wireframe || action == Action::Filtering || action == Action::Blending;
+}
+
 }  // namespace
 
 std::vector<HelpRow> helpRows() {
     std::vector<HelpRow> rows;
     bool rollsShown = false;
+    bool renderAidsShown = false;
     for (const ControlsRow& row : controlsRows()) {
-        if (!isRoll(row.action)) {
+        // The editor lists its own keys while it is open.
+        if (row.inEditor) continue;
+        if (isRenderAid(row.action)) {
+            // The render aids share a row too, which leaves the editor room.
+            if (!renderAidsShown) rows.push_back({"F3, F4, F9 (on release)", "wireframe, filtering, blending", ""});
+            renderAidsShown = true;
+        } else if (!isRoll(row.action)) {
             rows.push_back({row.inputs, row.brief, row.padBrief});
         } else if (!rollsShown) {
             // One row for the four rolls: the help has no room for four, and

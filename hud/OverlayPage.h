@@ -36,6 +36,13 @@ struct PageSwatch {
     PixelRect box;
 };
 
+// A quadrilateral filled in one colour, corners in order around it: a
+// board cell as the view shows it.
+struct PageTint {
+    float corners[4][2] = {};
+    float rgba[4] = {};
+};
+
 struct OverlayPage {
     // No panel when empty.
     PixelRect panel;
@@ -44,6 +51,8 @@ struct OverlayPage {
     std::vector<PixelRect> frames;
     std::vector<PageSwatch> swatches;
     std::vector<PageText> texts;
+    // Drawn first, under the boxes.
+    std::vector<PageTint> tints;
     // A page the game goes on under (the touch buttons) leaves it undimmed.
     bool dimsGame = true;
 };

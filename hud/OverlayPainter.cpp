@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <iterator>
+#include <vector>
 
 #include "hud/ScreenSpaceState.h"
 #include "hud/TextScale.h"
@@ -17,9 +19,6 @@ constexpr const char* vertexShaderPath = "shader/overlay_panel.vert";
 constexpr const char* fragmentShaderPath = "shader/overlay_panel.frag";
 constexpr GLuint positionAttribute = 0;
 constexpr GLuint panelCoordAttribute = 1;
-// Per vertex: x, y in window pixels, s, t in the swatch's texture.
-constexpr int floatsPerVertex = 4;
-constexpr int verticesPerQuad = 6;
 
 // The game stays visible behind the panel, darkened enough that the
 // overlay's text never competes with the board.
@@ -88,6 +87,7 @@ void OverlayPainter::draw(const OverlayPage& page, const TextBlock& texts, TextR
     glEnableVertexAttribArray(positionAttribute);
     glEnableVertexAttribArray(panelCoordAttribute);
 
+    tint(page.tints);
     if (page.dimsGame) fill({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, dimColor);
     if (page.panel.right > page.panel.left) {
         fill(page.panel, panelColor);
@@ -130,6 +130,30 @@ void OverlayPainter::image(const PixelRect& box, GLuint texture) {
     quad(box);
 }
 
+// Tints of one colour in a row go in one draw: the editor's grid has
+// hundreds.
+void OverlayPainter::tint(const std::vector<PageTint>& tints) {
+    std::vector<float> vertices;
+    for (std::size_t first = 0; first < tints.size();) {
+        std::size_t last = first;
+        vertices.clear();
+        while (last < tints.size() &&
+               std::equal(std::begin(tints[last].rgba), std::end(tints[last].rgba), std::begin(tints[first].rgba))) {
+            const auto& c = tints[last].corners;
+            for (const int corner : {0, 1, 2, 0, 2, 3})
+                vertices.insert(vertices.end(), {c[corner][0], c[corner][1], 0.0f, 0.0f});
+            ++last;
+        }
+        glUniform4fv(colorLocation, 1, tints[first].rgba);
+        glUniform1f(texturedLocation, 0.0f);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                     GL_STREAM_DRAW);
+        setVertexLayout();
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / floatsPerVertex));
+        first = last;
+    }
+}
+
 // The texture's first row (t = 0) at the quad's bottom, as TGA rows come.
 void OverlayPainter::quad(const PixelRect& b) {
     const float vertices[verticesPerQuad][floatsPerVertex] = {
@@ -137,9 +161,13 @@ void OverlayPainter::quad(const PixelRect& b) {
         {b.left, b.top, 0.0f, 1.0f}, {b.right, b.bottom, 1.0f, 0.0f}, {b.right, b.top, 1.0f, 1.0f},
     };
     glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STREAM_DRAW);
+    setVertexLayout();
+    glDrawArrays(GL_TRIANGLES, 0, verticesPerQuad);
+}
+
+void OverlayPainter::setVertexLayout() {
     constexpr GLsizei stride = floatsPerVertex * sizeof(float);
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(panelCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(2 * sizeof(float)));
-    glDrawArrays(GL_TRIANGLES, 0, verticesPerQuad);
 }

@@ -8,6 +8,8 @@
 
 #include <GL/glew.h>
 
+#include <vector>
+
 #include "hud/OverlayPage.h"
 #include "hud/TextRenderer.h"
 #include "scene/ViewGeometry.h"
@@ -34,6 +36,11 @@ private:
     void frame(const PixelRect& box, const float (&rgba)[4]);
     void image(const PixelRect& box, GLuint texture);
     void quad(const PixelRect& box);
+    void tint(const std::vector<PageTint>& tints);
+    void setVertexLayout();
+    // Per vertex: x, y in window pixels, s, t in the swatch's texture.
+    static constexpr int floatsPerVertex = 4;
+    static constexpr int verticesPerQuad = 6;
 
     // The frames' width in the picture being drawn.
     float framePixels = 0.0f;

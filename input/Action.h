@@ -19,6 +19,19 @@ enum class Action {
     Hint,
     Boards,
     Choose,
+    // The editor's: into and out of it, trying the edited board, the tile
+    // to paint, and what becomes of the board.
+    Edit,
+    PlayEdit,
+    PaintStone,
+    PaintFire,
+    PaintWater,
+    PaintChange,
+    PaintStart,
+    PaintGoal,
+    SaveBoard,
+    CopyCode,
+    RenameBoard,
     CameraReset,
     // A drag, not a key: the table lists it so that the controls name it.
     TurnView,

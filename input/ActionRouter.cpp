@@ -23,7 +23,9 @@ void ActionRouter::onKey(int key, KeyEdge edge) {
         return;
     }
 
-    const std::optional<Action> action = actionForKey(key, edge);
+    std::optional<Action> action = actionForKey(key, edge);
+    // Control with a letter the table does not bind is the letter.
+    if (!action && keys::isControlChord(key)) action = actionForKey(key - keys::controlChordBase, edge);
     if (!action) return;
     if (target.overlayOpen() && target.overlayTakes(*action)) {
         if (edge == KeyEdge::Press) spentKey = key;

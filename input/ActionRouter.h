@@ -36,6 +36,9 @@ public:
     // The key's press went to an overlay and it is still down: Escape held
     // after it closed one is no request to quit.
     bool spent(int key) const;
+    // A key taken outside the table (typing): its release, and Escape held
+    // after it, ask for nothing.
+    void spend(int key) { spentKey = key; }
 
 private:
     ActionTarget& target;

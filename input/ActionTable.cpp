@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/GridCell.h"
 #include "input/KeyCodes.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct ActionText {
     const char* touchGesture = nullptr;
     // The sticks' share in the pad's way to ask for it, if any.
     const char* padStick = nullptr;
+    bool inEditor = false;
 };
 
 const ActionText actionTexts[] = {
@@ -29,7 +31,7 @@ const ActionText actionTexts[] = {
     {Action::RollDown, "roll down (nearer)", "roll down", nullptr, "swipe down", "left stick down"},
     {Action::Undo, "undo a roll, or R right after it",
      "undo the last roll on this board (also one that ended on fire or in water); right after R, bring back the "
-     "attempt R cleared",
+     "attempt R cleared; in the editor, the last edit (Ctrl+Z too)",
      nullptr},
     {Action::Restart, "restart the board", "restart the board: the block back on the start, in wood, no moves",
      nullptr},
@@ -48,6 +50,28 @@ const ActionText actionTexts[] = {
      nullptr},
     {Action::Choose, "go to the board chosen in the list", "go to the board chosen in the board list", nullptr,
      "tap (in the board list)"},
+    {Action::Edit, "edit this board",
+     "the editor: edit the board being played (the mouse paints with the left button and erases with the right, "
+     "Shift with the left drag turns the view, the arrows move the view); again, or Escape, leaves it; while trying "
+     "the edited board, back to the edit",
+     nullptr},
+    {Action::PlayEdit, "play", "in the editor: play the board from its start, with undo, hints and messages", nullptr,
+     nullptr, nullptr, true},
+    {Action::PaintStone, "stone", "in the editor: paint stone", nullptr, nullptr, nullptr, true},
+    {Action::PaintFire, "fire", "in the editor: paint fire", nullptr, nullptr, nullptr, true},
+    {Action::PaintWater, "water", "in the editor: paint water", nullptr, nullptr, nullptr, true},
+    {Action::PaintChange, "change", "in the editor: paint change (glass)", nullptr, nullptr, nullptr, true},
+    {Action::PaintStart, "start", "in the editor: paint the start (one per board: it moves)", nullptr, nullptr, nullptr,
+     true},
+    {Action::PaintGoal, "goal", "in the editor: paint the goal (one per board: it moves)", nullptr, nullptr, nullptr,
+     true},
+    {Action::SaveBoard, "save", "in the editor: save the board to your boards under its name", nullptr, nullptr,
+     nullptr, true},
+    {Action::CopyCode, "copy the code",
+     "in the editor: copy the board's code (in the browser, the page's address with it) to the clipboard", nullptr,
+     nullptr, nullptr, true},
+    {Action::RenameBoard, "name", "in the editor: type the board's name (Enter keeps it, Escape does not)", nullptr,
+     nullptr, nullptr, true},
     {Action::Help, "this help", "help: the keys, buttons and tiles (any key, pad button or tap closes it)", nullptr},
     {Action::CameraReset, "turn the view back", "turn the view back to the unturned one, over 0.2 s", nullptr},
     {Action::TurnView, "turn the view", "turn the view about the block (up to 40 degrees each way)",
@@ -83,6 +107,11 @@ std::string touchInputs(const ActionText& text) {
     std::vector<std::string> names = {text.touchGesture ? text.touchGesture : ""};
     for (const TouchButton& button : touchButtons()) {
         if (button.action == text.action) names.push_back(std::string(button.label) + " button");
+    }
+    for (const TouchButton& button : editorButtons()) {
+        const std::string name = std::string(button.label) + " button";
+        if (button.action == text.action && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name + (text.inEditor ? "" : " (in the editor)"));
     }
     return joined(names);
 }
@@ -132,6 +161,17 @@ const std::vector<KeyBinding>& keyBindings() {
         {keys::B, KeyEdge::Press, Action::Boards},
         {keys::Enter, KeyEdge::Press, Action::Choose},
         {keys::KeypadEnter, KeyEdge::Press, Action::Choose},
+        {keys::E, KeyEdge::Press, Action::Edit},
+        {keys::P, KeyEdge::Press, Action::PlayEdit},
+        {keys::Digit1, KeyEdge::Press, Action::PaintStone},
+        {keys::Digit1 + 1, KeyEdge::Press, Action::PaintFire},
+        {keys::Digit1 + 2, KeyEdge::Press, Action::PaintWater},
+        {keys::Digit1 + 3, KeyEdge::Press, Action::PaintChange},
+        {keys::Digit1 + 4, KeyEdge::Press, Action::PaintStart},
+        {keys::Digit6, KeyEdge::Press, Action::PaintGoal},
+        {keys::CtrlS, KeyEdge::Press, Action::SaveBoard},
+        {keys::CtrlC, KeyEdge::Press, Action::CopyCode},
+        {keys::F2, KeyEdge::Press, Action::RenameBoard},
         {keys::F1, KeyEdge::Press, Action::Help},
         {keys::QuestionMark, KeyEdge::Press, Action::Help},
         {keys::Home, KeyEdge::Press, Action::CameraReset},
@@ -221,6 +261,35 @@ const std::vector<TouchButton>& touchButtons() {
     return buttons;
 }
 
+const std::vector<TouchButton>& editorButtons() {
+    static const std::vector<TouchButton> buttons = {
+        {Action::PaintStone, "Stone"},   {Action::PaintFire, "Fire"},   {Action::PaintWater, "Water"},
+        {Action::PaintChange, "Change"}, {Action::PaintStart, "Start"}, {Action::PaintGoal, "Goal"},
+        {Action::PlayEdit, "Play"},      {Action::SaveBoard, "Save"},   {Action::CopyCode, "Code"},
+        {Action::Undo, "Undo"},          {Action::Edit, "Leave"},
+    };
+    return buttons;
+}
+
+std::optional<int> paintedType(Action action) {
+    switch (action) {
+        case Action::PaintStone:
+            return SquareType::Stone;
+        case Action::PaintFire:
+            return SquareType::Fire;
+        case Action::PaintWater:
+            return SquareType::Water;
+        case Action::PaintChange:
+            return SquareType::Change;
+        case Action::PaintStart:
+            return SquareType::Start;
+        case Action::PaintGoal:
+            return SquareType::Goal;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<Action> actionForKey(int key, KeyEdge edge) {
     for (const KeyBinding& binding : keyBindings()) {
         if (binding.key == key && binding.edge == edge) return binding.action;
@@ -230,6 +299,8 @@ std::optional<Action> actionForKey(int key, KeyEdge edge) {
 
 std::string keyName(int key) {
     if (key >= keys::A && key <= keys::Z) return std::string(1, static_cast<char>(key));
+    if (key >= keys::Digit1 && key <= keys::Digit6) return std::string(1, static_cast<char>(key));
+    if (keys::isControlChord(key)) return "Ctrl+" + keyName(key - keys::controlChordBase);
     if (key >= keys::F1 && key < keys::F1 + 25) return "F" + std::to_string(key - keys::F1 + 1);
     switch (key) {
         case keys::Escape:
@@ -267,7 +338,7 @@ std::vector<ControlsRow> controlsRows() {
     std::vector<ControlsRow> rows;
     for (const ActionText& text : actionTexts) {
         rows.push_back({text.action, text.otherInput ? text.otherInput : joinedKeyNames(text.action), touchInputs(text),
-                        padInputs(text, false), text.brief, text.description, padInputs(text, true)});
+                        padInputs(text, false), text.brief, text.description, padInputs(text, true), text.inEditor});
     }
     return rows;
 }

@@ -61,6 +61,12 @@ struct TouchButton {
     const char* label;
 };
 const std::vector<TouchButton>& touchButtons();
+// The editor's buttons, drawn while it is open, for the mouse and touch
+// alike: the six tiles to paint with, then what becomes of the board.
+const std::vector<TouchButton>& editorButtons();
+// The tile type a Paint action paints (SquareType's code); none for any
+// other action.
+std::optional<int> paintedType(Action action);
 
 // One line of the controls: the inputs that ask for an action, and what it
 // does. Descriptions may quote the display's own text between backquotes.
@@ -72,7 +78,8 @@ struct ControlsRow {
     std::string pad;
     std::string brief;  // plain words, for the help screen
     std::string description;
-    std::string padBrief;  // the pad's buttons only (its stick when it has none), for the help screen
+    std::string padBrief;   // the pad's buttons only (its stick when it has none), for the help screen
+    bool inEditor = false;  // acts only in the editor, which lists it
 };
 
 // One row per action, every action once, in the table's order.

@@ -5,12 +5,17 @@
 
 namespace keys {
 
+constexpr int Digit1 = 49;
+constexpr int Digit6 = 54;
 constexpr int A = 65;
 constexpr int B = 66;
+constexpr int C = 67;
 constexpr int D = 68;
+constexpr int E = 69;
 constexpr int H = 72;
 constexpr int M = 77;
 constexpr int N = 78;
+constexpr int P = 80;
 constexpr int R = 82;
 constexpr int S = 83;
 constexpr int T = 84;
@@ -27,6 +32,7 @@ constexpr int PageUp = 266;
 constexpr int PageDown = 267;
 constexpr int Home = 268;
 constexpr int F1 = 290;
+constexpr int F2 = 291;
 constexpr int F3 = 292;
 constexpr int F4 = 293;
 constexpr int F9 = 298;
@@ -42,6 +48,17 @@ constexpr int QuestionMark = 63;
 // Not a key but a chord: Enter pressed while Alt is down arrives as a
 // press (and release) of this code, past every key of GLFW 3.
 constexpr int AltEnter = 1000 + Enter;
+// Likewise a letter pressed while Control is down arrives as a code of its
+// own, past Alt+Enter's; a chord the table does not bind acts as the letter.
+constexpr int controlChordBase = 2000;
+constexpr int withControl(int letter) {
+    return controlChordBase + letter;
+}
+constexpr bool isControlChord(int key) {
+    return key >= controlChordBase + A && key <= controlChordBase + Z;
+}
+constexpr int CtrlC = withControl(C);
+constexpr int CtrlS = withControl(S);
 
 // Shift, Control, Alt and Super, left and right, are the codes LeftShift to
 // RightSuper: keys that only change what another key types.

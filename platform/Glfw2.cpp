@@ -12,9 +12,11 @@
 #include "platform/CappedClock.h"
 
 // The table of actions names keys by these codes without GLFW's header.
-static_assert(keys::A == GLFW_KEY_A && keys::B == GLFW_KEY_B && keys::D == GLFW_KEY_D && keys::H == GLFW_KEY_H &&
-              keys::M == GLFW_KEY_M && keys::N == GLFW_KEY_N && keys::R == GLFW_KEY_R && keys::S == GLFW_KEY_S &&
-              keys::T == GLFW_KEY_T && keys::W == GLFW_KEY_W && keys::Z == GLFW_KEY_Z);
+static_assert(keys::A == GLFW_KEY_A && keys::B == GLFW_KEY_B && keys::C == GLFW_KEY_C && keys::D == GLFW_KEY_D &&
+              keys::E == GLFW_KEY_E && keys::H == GLFW_KEY_H && keys::M == GLFW_KEY_M && keys::N == GLFW_KEY_N &&
+              keys::P == GLFW_KEY_P && keys::R == GLFW_KEY_R && keys::S == GLFW_KEY_S && keys::T == GLFW_KEY_T &&
+              keys::W == GLFW_KEY_W && keys::Z == GLFW_KEY_Z);
+static_assert(keys::Digit1 == GLFW_KEY_1 && keys::Digit6 == GLFW_KEY_6 && keys::F2 == GLFW_KEY_F2);
 static_assert(keys::Escape == GLFW_KEY_ESCAPE && keys::Enter == GLFW_KEY_ENTER &&
               keys::Backspace == GLFW_KEY_BACKSPACE && keys::Right == GLFW_KEY_RIGHT && keys::Left == GLFW_KEY_LEFT &&
               keys::Down == GLFW_KEY_DOWN && keys::Up == GLFW_KEY_UP && keys::PageUp == GLFW_KEY_PAGE_UP &&
@@ -26,14 +28,18 @@ static_assert(keys::LeftShift == GLFW_KEY_LEFT_SHIFT && keys::RightSuper == GLFW
 // The code the character "?" arrives as must be no key's: GLFW 3 has none
 // between = and A.
 static_assert(keys::QuestionMark > GLFW_KEY_EQUAL && keys::QuestionMark < GLFW_KEY_A);
-// Nor may Alt+Enter's.
+// Nor may Alt+Enter's, nor the Control chords'.
 static_assert(keys::AltEnter > GLFW_KEY_LAST && keys::F11 == GLFW_KEY_F11);
+static_assert(keys::withControl(keys::A) > keys::AltEnter);
 
 namespace glfw2 {
 namespace {
 
 GLFWwindow* window = nullptr;
 KeyCallback keyCallback = nullptr;
+CharacterCallback characterCallback = nullptr;
+// Presses of the left and right buttons not yet asked about.
+bool clickedSinceAsked[2] = {false, false};
 TouchCallback touchCallback = nullptr;
 // Fingers on the canvas now; the browser's GLFW reads them as a held left
 // button, which must not turn the view.
@@ -128,17 +134,25 @@ const char* typedKeyName(int key, int scancode) {
 void forwardKey(GLFWwindow*, int key, int scancode, int action, int mods) {
     // 2.7 had no key repeat unless asked for, so a held key is one press.
     if (action == GLFW_REPEAT || keyCallback == nullptr) return;
-    // 2.7's callback knows no modifiers: the one chord the game binds
-    // arrives as a code of its own.
-    const int delivered = key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0
-                              ? keys::AltEnter
-                              : keyByTypedName(key, typedKeyName(key, scancode));
+    // 2.7's callback knows no modifiers: the chords the game binds arrive as
+    // codes of their own.
+    int delivered = key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0
+                        ? keys::AltEnter
+                        : keyByTypedName(key, typedKeyName(key, scancode));
+    if ((mods & GLFW_MOD_CONTROL) != 0 && delivered >= GLFW_KEY_A && delivered <= GLFW_KEY_Z)
+        delivered = keys::withControl(delivered);
     keyCallback(delivered, action == GLFW_PRESS ? GLFW_PRESS : GLFW_RELEASE);
+}
+
+void recordClick(GLFWwindow*, int button, int action, int) {
+    if (action == GLFW_PRESS && (button == GLFW_MOUSE_BUTTON_LEFT || button == GLFW_MOUSE_BUTTON_RIGHT))
+        clickedSinceAsked[button == GLFW_MOUSE_BUTTON_LEFT ? 0 : 1] = true;
 }
 
 // "?" sits on a different key on every layout, and on none of them alone:
 // it is taken from the character typed, as a press of a code of its own.
 void forwardCharacter(GLFWwindow*, unsigned int codepoint) {
+    if (characterCallback != nullptr) characterCallback(codepoint);
     if (codepoint == '?' && keyCallback != nullptr) keyCallback(keys::QuestionMark, GLFW_PRESS);
 }
 
@@ -241,6 +255,7 @@ int openWindow(int width, int height, int redBits, int greenBits, int blueBits, 
     glfwMakeContextCurrent(window);
     glfwSetKeyCallback(window, forwardKey);
     glfwSetCharCallback(window, forwardCharacter);
+    glfwSetMouseButtonCallback(window, recordClick);
 #ifdef __EMSCRIPTEN__
     listenToTouches();
 #endif
@@ -279,6 +294,69 @@ void getMousePos(int* x, int* y) {
     if (window != nullptr) glfwGetCursorPos(window, &cursorX, &cursorY);
     *x = static_cast<int>(cursorX);
     *y = static_cast<int>(cursorY);
+}
+
+void getMousePosInPixels(float* x, float* y) {
+    double cursorX = 0.0;
+    double cursorY = 0.0;
+    if (window != nullptr) glfwGetCursorPos(window, &cursorX, &cursorY);
+    float scale = pixelsPerCssPixel();
+#ifndef __EMSCRIPTEN__
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int width = 0;
+    int height = 0;
+    if (window != nullptr) glfwGetWindowSize(window, &screenWidth, &screenHeight);
+    getFramebufferSize(&width, &height);
+    if (screenWidth > 0 && width > 0) scale = static_cast<float>(width) / static_cast<float>(screenWidth);
+#endif
+    *x = static_cast<float>(cursorX) * scale;
+    *y = static_cast<float>(cursorY) * scale;
+}
+
+bool mouseButtonHeldOrClicked(int button) {
+    const bool held = getMouseButton(button) == GLFW_PRESS;
+    if (button != GLFW_MOUSE_BUTTON_LEFT && button != GLFW_MOUSE_BUTTON_RIGHT) return held;
+    bool& clicked = clickedSinceAsked[button == GLFW_MOUSE_BUTTON_LEFT ? 0 : 1];
+    const bool counted = held || (clicked && fingersDown == 0);
+    clicked = false;
+    return counted;
+}
+
+bool shiftDown() {
+    return window != nullptr && (glfwGetKey(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
+                                 glfwGetKey(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS);
+}
+
+void setClipboardText(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    // The browser's GLFW keeps its clipboard to itself.
+    EM_ASM(
+        {
+            if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString($0)).catch(function(){});
+        },
+        text.c_str());
+#else
+    if (window != nullptr) glfwSetClipboardString(window, text.c_str());
+#endif
+}
+
+void copyBoardCode(const std::string& code) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            if (navigator.clipboard)
+                navigator.clipboard.writeText(location.href.split('#')[0] + '#board=' + UTF8ToString($0))
+                    .catch(function(){});
+        },
+        code.c_str());
+#else
+    setClipboardText(code);
+#endif
+}
+
+void setCharacterCallback(CharacterCallback callback) {
+    characterCallback = callback;
 }
 
 void setTouchCallback(TouchCallback callback) {

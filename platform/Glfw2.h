@@ -7,6 +7,8 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <string>
+
 #include "input/TouchGestures.h"
 
 namespace glfw2 {
@@ -23,6 +25,9 @@ constexpr int WINDOW = 0x10001;
 constexpr int FULLSCREEN = 0x10002;
 
 using KeyCallback = void (*)(int key, int action);
+// A character typed (a Unicode code point), after the key callback heard
+// the key that typed it.
+using CharacterCallback = void (*)(unsigned int codepoint);
 // One touch point's change on the page's canvas, in CSS pixels from its top
 // left corner, with the canvas's size in CSS pixels.
 using TouchCallback = void (*)(const TouchPoint& point, float canvasWidth, float canvasHeight);
@@ -43,6 +48,7 @@ void setWindowTitle(const char* title);
 int getWindowParam(int param);
 int getKey(int key);
 void setKeyCallback(KeyCallback callback);
+void setCharacterCallback(CharacterCallback callback);
 // Touches are delivered only in the browser (GLFW has none); there the
 // page neither scrolls nor zooms under the canvas, and a touch is not also
 // read as the mouse: the left button reads as up while a finger is down.
@@ -50,7 +56,22 @@ void setTouchCallback(TouchCallback callback);
 // Framebuffer pixels a CSS pixel of the canvas; 1 outside the browser.
 float pixelsPerCssPixel();
 void getMousePos(int* x, int* y);
+// The pointer in the framebuffer's pixels from its top left corner, where
+// the picture is drawn (getMousePos gives screen coordinates, which a
+// high-density screen or the page's canvas scales).
+void getMousePosInPixels(float* x, float* y);
 int getMouseButton(int button);
+// Whether the button is down, or went down since the last time this was
+// asked: a click shorter than a frame still counts once.
+bool mouseButtonHeldOrClicked(int button);
+// Either Shift key is down.
+bool shiftDown();
+// Puts text on the system's clipboard; in the browser, through the page's
+// clipboard API, which allows it while a key or click is handled.
+void setClipboardText(const std::string& text);
+// A board's code to the clipboard: the code itself on the desktop, the
+// page's address that plays it (#board=CODE) in the browser.
+void copyBoardCode(const std::string& code);
 // The window's drawable size in framebuffer pixels (more than its size in
 // screen coordinates on a high-density screen); 0 x 0 while minimised or
 // before a window is open.

@@ -54,7 +54,7 @@ void Camera::update(double dt) {
     int mouseX = 0;
     int mouseY = 0;
     glfw2::getMousePos(&mouseX, &mouseY);
-    turnWithMouse(mouseX, mouseY, glfw2::getMouseButton(GLFW_MOUSE_BUTTON_LEFT) == GLFW_PRESS);
+    turnWithMouse(mouseX, mouseY, mouseTurns && glfw2::getMouseButton(GLFW_MOUSE_BUTTON_LEFT) == GLFW_PRESS);
     glideAfterToken(dt);
     glideBackFromTurn(dt);
 }
@@ -83,7 +83,8 @@ void Camera::turnBy(int degrees) {
 void Camera::glideAfterToken(double dt) {
     if (token == nullptr) return;
     if (!gliding) {
-        const CubeCell& cell = token->rolling ? token->targetA : token->cubeA;
+        const CubeCell& tokenCell = token->rolling ? token->targetA : token->cubeA;
+        const GridCell cell = focus ? *focus : GridCell{tokenCell.x, tokenCell.z};
         glideDeltaX = followedX - cell.x;
         glideDeltaZ = followedZ - cell.z;
         if (glideDeltaX != 0 || glideDeltaZ != 0) {

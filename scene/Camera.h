@@ -10,8 +10,11 @@
 
 #include <GL/glew.h>
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
+#include "board/GridCell.h"
 #include "scene/GameObject.h"
 
 class Token;
@@ -41,6 +44,13 @@ public:
     // glide goes on; the mouse does not turn the view meanwhile.
     void resetView();
     void glideBackFromTurn(double dt);
+
+    // While set, the view glides after this cell instead of the token: the
+    // editor's view centre, which the arrows move.
+    std::optional<GridCell> focus;
+    // Cleared while the left button does something else (the editor paints
+    // with it); the pointer's motion is still followed.
+    bool mouseTurns = true;
 
     int lastMouseX = 0;
     int lastMouseY = 0;

@@ -99,12 +99,13 @@ TEST(ActionTable, EachPadButtonAsksForOneActionOfTheGameAndAtMostOneOfAnOverlay)
         if (!binding.inOverlay) continue;
         EXPECT_TRUE(bound.count({binding.button, false})) << padButtonName(binding.button);
     }
-    // Every action but the render aids, full screen, the display and quitting
-    // (a pad player's game is ended elsewhere) has a pad input.
+    // Every action but the render aids, full screen, the display and the
+    // editor's (made with a pointer) has a pad input.
     for (const ControlsRow& row : controlsRows()) {
         const bool deskOnly = row.action == Action::Wireframe || row.action == Action::Filtering ||
                               row.action == Action::Blending || row.action == Action::FullScreen ||
-                              row.action == Action::Display || row.action == Action::Mute;
+                              row.action == Action::Display || row.action == Action::Mute ||
+                              row.action == Action::Edit || row.inEditor;
         EXPECT_EQ(row.pad.empty(), deskOnly) << row.description;
     }
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -88,7 +90,21 @@ TEST(HelpContent, OneRowForTheRollsNamesTheirKeysAndPadInputs) {
     }
     EXPECT_NE(rolls.pad.find("D-pad"), std::string::npos);
     EXPECT_NE(rolls.pad.find("left stick"), std::string::npos);
-    EXPECT_EQ(rows.size(), controlsRows().size() - 3);
+    // The editor's own rows are the editor's to show.
+    std::size_t editorRows = 0;
+    for (const ControlsRow& row : controlsRows()) editorRows += row.inEditor ? 1 : 0;
+    EXPECT_GT(editorRows, 0u);
+    // The three render aids share a row as the rolls do.
+    EXPECT_EQ(rows.size(), controlsRows().size() - 3 - 2 - editorRows);
+    const auto renderAids = std::find_if(rows.begin(), rows.end(),
+                                         [](const HelpRow& row) { return row.keys.find("F3") != std::string::npos; });
+    ASSERT_NE(renderAids, rows.end());
+    for (const Action aid : {Action::Wireframe, Action::Filtering, Action::Blending}) {
+        for (const KeyBinding& binding : keyBindings()) {
+            if (binding.action != aid) continue;
+            EXPECT_NE(renderAids->keys.find(keyName(binding.key)), std::string::npos);
+        }
+    }
 }
 
 TEST(HelpLayout, KeysAndLegendFitTheWindowSideBySide) {

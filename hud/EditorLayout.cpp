@@ -16,6 +16,8 @@ constexpr float gapCss = 6.0f;
 // A board's code can run to a few hundred characters; the clipboard has it
 // whole, the screen its start.
 constexpr std::size_t shownCodeCharacters = 48;
+// From this aspect on the board leaves room beside it for columns of buttons.
+constexpr float buttonColumnsFromAspect = 1.25f;
 
 // Light enough to leave the tile readable under it.
 constexpr float unlitTint[4] = {0.15f, 0.25f, 0.9f, 0.45f};
@@ -60,6 +62,23 @@ const std::vector<std::string>& keysLines() {
             " play   " + keysOf(Action::SaveBoard) + " save   " + keysOf(Action::CopyCode) + " code   " +
             keysOf(Action::RenameBoard) + " name   " + keysOf(Action::Edit) + " leave",
     };
+    return lines;
+}
+
+// Words wrapped to the room, and a word wider than it (a code) cut where it
+// must be.
+std::vector<std::string> wrapped(const std::string& text, float room, const TextWidth& widthOf) {
+    std::vector<std::string> lines;
+    for (const std::string& part : wrapWords(text, room, widthOf)) {
+        std::string rest = part;
+        while (widthOf(rest) > room && rest.size() > 1) {
+            std::size_t fits = rest.size() - 1;
+            while (fits > 1 && widthOf(rest.substr(0, fits)) > room) --fits;
+            lines.push_back(rest.substr(0, fits));
+            rest = rest.substr(fits);
+        }
+        lines.push_back(rest);
+    }
     return lines;
 }
 
@@ -138,7 +157,9 @@ EditorPage layoutEditor(BoardEditor& editor, const std::string& code, const Edit
     }
 
     // Buttons: a thumb's size where CSS pixels are large, else a line and a
-    // bit; as many to a column as the height holds.
+    // bit. In a wide picture they stand in columns down the right edge,
+    // beside the board; in a square or upright one they run in rows along
+    // the bottom, as the game's touch buttons do.
     const float cssPixel = std::max(view.pixelsPerCssPixel, 1.0f);
     const float padding = std::round(labelPaddingCss * cssPixel);
     const float gap = std::round(gapCss * cssPixel);
@@ -150,14 +171,21 @@ EditorPage layoutEditor(BoardEditor& editor, const std::string& code, const Edit
     const float buttonHeight = std::max(minimum, std::ceil(line + 2.0f * padding));
     const float swatchSide = buttonHeight - 2.0f * padding;
     const float buttonWidth = std::max(minimum, std::ceil(swatchSide + widestLabel + 3.0f * padding));
+    const int count = static_cast<int>(buttons.size());
+    const bool inRows = width < buttonColumnsFromAspect * height;
     const int perColumn = std::max(1, static_cast<int>((height - 2.0f * margin + gap) / (buttonHeight + gap)));
+    const int perRow = std::clamp(static_cast<int>((width - 2.0f * margin + gap) / (buttonWidth + gap)), 1, count);
+    const int rows = (count + perRow - 1) / perRow;
+    const float rowsTop = height - margin - static_cast<float>(rows) * (buttonHeight + gap) + gap;
     const std::optional<int> chosen = editor.paintType();
     for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const int column = static_cast<int>(index) / perColumn;
-        const int row = static_cast<int>(index) % perColumn;
-        const float right = width - margin - static_cast<float>(column) * (buttonWidth + gap);
-        const float top = margin + static_cast<float>(row) * (buttonHeight + gap);
-        const PixelRect box{right - buttonWidth, top, right, top + buttonHeight};
+        const int at = static_cast<int>(index);
+        const float left =
+            inRows ? margin + static_cast<float>(at % perRow) * (buttonWidth + gap)
+                   : width - margin - buttonWidth - static_cast<float>(at / perColumn) * (buttonWidth + gap);
+        const float top = inRows ? rowsTop + static_cast<float>(at / perRow) * (buttonHeight + gap)
+                                 : margin + static_cast<float>(at % perColumn) * (buttonHeight + gap);
+        const PixelRect box{left, top, left + buttonWidth, top + buttonHeight};
         const TouchButton& button = buttons[index];
         layout.buttons.push_back({button.action, box});
         layout.page.fills.push_back(box);
@@ -174,17 +202,29 @@ EditorPage layoutEditor(BoardEditor& editor, const std::string& code, const Edit
             pageLine(button.label, std::round(labelLeft), labelTop, line, widthOf, TextStyle::Normal));
     }
 
+    // The lines wrap in the room the buttons leave at their left, or above
+    // them.
+    float buttonsLeft = width - margin;
+    for (const PlacedTouchButton& placed : layout.buttons) buttonsLeft = std::min(buttonsLeft, placed.box.left);
+    const float room = inRows ? width - 2.0f * margin : buttonsLeft - gap - margin;
+    const float bottom = inRows ? rowsTop - gap : height - margin;
     float top = margin;
     bool first = true;
     for (const std::string& status : editorStatusLines(editor, code)) {
-        layout.page.texts.push_back(
-            pageLine(status, margin, top, line, widthOf, first ? TextStyle::Heading : TextStyle::Normal));
-        top += line;
+        for (const std::string& part : wrapped(status, room, widthOf)) {
+            layout.page.texts.push_back(
+                pageLine(part, margin, top, line, widthOf, first ? TextStyle::Heading : TextStyle::Normal));
+            top += line;
+        }
         first = false;
     }
-    float keysTop = height - margin - static_cast<float>(keysLines().size()) * line;
-    for (const std::string& keys : keysLines()) {
-        layout.page.texts.push_back(pageLine(keys, margin, keysTop, line, widthOf, TextStyle::Dim));
+    std::vector<std::string> keys;
+    for (const std::string& keysLine : keysLines()) {
+        for (const std::string& part : wrapped(keysLine, room, widthOf)) keys.push_back(part);
+    }
+    float keysTop = bottom - static_cast<float>(keys.size()) * line;
+    for (const std::string& part : keys) {
+        layout.page.texts.push_back(pageLine(part, margin, keysTop, line, widthOf, TextStyle::Dim));
         keysTop += line;
     }
     return layout;

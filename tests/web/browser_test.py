@@ -688,8 +688,11 @@ def wireframe_without_the_extension(game, native):
     game.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=hidden["identifier"])
 
 
-# The display's completion card over the board, against the same board
-# with the display showing its usual lines: measured at ADD.
+# The display's completion card stands at the top of the picture's middle
+# half, within this fraction of its height, where the display otherwise
+# draws nothing. Measured: the card 10.8 from the strip before the moves,
+# which is 0.00 from the same strip with the display hidden.
+CARD_STRIP = 0.12
 CARD_DISTANCE = 5.0
 
 
@@ -739,8 +742,9 @@ def board_address_plays_that_board(game, native):
         game.key(move)
         game.browser.pump(wait)
     game.browser.pump(GOAL_SECONDS + 1.0)
-    card = native.distance(game.screenshot(), before)
-    print(f"{''.join(moves)}: the display {card:.2f} from before the moves")
+    width, height = DESIGN_VIEW[1:3]
+    card = native.distance(game.screenshot(), before, (width / 4, 0, width / 2, height * CARD_STRIP))
+    print(f"{''.join(moves)}: the card's strip {card:.2f} from before the moves")
     if not card > CARD_DISTANCE:
         raise Failure("the board's solution brought no completion card")
     game.key("H")

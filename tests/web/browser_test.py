@@ -23,8 +23,10 @@ scrolled or zoomed; a synthetic gamepad's d-pad and left stick must roll
 the block and its B undo; Escape ends the game with a message
 on the page. Then the failures: data files missing from the page's file
 system give the desktop's messages and exit statuses, F3 without WebGL's
-WEBGL_polygon_mode says so on the console, and a browser without WebGL 2
-gets a message instead of a game. Prints the frame rate the page reached.
+WEBGL_polygon_mode says so on the console, the page at #board=CODE plays
+that board (Share gives its address, its solution completes it) and at a
+wrong code the pack, and a browser without WebGL 2 gets a message instead
+of a game. Prints the frame rate the page reached.
 """
 
 import base64

@@ -17,6 +17,7 @@
 #include "board/TileBatch.h"
 #include "board/Token.h"
 #include "editor/SavedBoards.h"
+#include "generator/BoardGenerator.h"
 #include "platform/Gamepads.h"
 #include "platform/Glfw2.h"
 #include "resources/Console.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int depthBits = 24;
 constexpr int stencilBits = 8;
-constexpr const char* levelListPath = "levels/levels.data";
 
 bool openGameWindow(const WindowRequest& request) {
     int width = request.width;
@@ -168,12 +168,17 @@ void Application::loadLevelPack() {
         }
         return;
     }
+    if (singleBoard) {
+        levels = new LevelList();
+        levels->append(levelFileText(singleBoard->board), singleBoard->name);
+        return;
+    }
     levels = new LevelList(levelListPath);
     // Every frame and the token need a current level; without one there is
     // no game to play.
     if (levels->levels.empty()) {
         endOpenLine();
-        printMessage(std::string("No level to play: ") + levelListPath + " lists none.");
+        printMessage("No level to play: " + levelListPath + " lists none.");
         glfw2::terminate();
         std::exit(1);
     }

@@ -105,6 +105,14 @@ public:
     std::size_t startBoard = 0;
     // Set before init() for an endless run on that seed in place of the pack.
     std::optional<std::uint64_t> endlessSeed;
+    // Set before init(): the level list played, or one board alone in its
+    // place, named as a list names a level file.
+    std::string levelListPath = "levels/levels.data";
+    struct NamedBoard {
+        BoardLayout board;
+        std::string name;
+    };
+    std::optional<NamedBoard> singleBoard;
     std::string progressPath;
     SaveTiming progressSaveTiming;
     GameSession* session = nullptr;

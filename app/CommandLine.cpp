@@ -19,12 +19,15 @@ constexpr long largestWindowSide = 16384;
 }  // namespace
 
 std::string commandLineUsage() {
-    return "usage: tumbleford [--level N] [--window WxH | --fullscreen]\n"
+    return "usage: tumbleford [--levels LISTFILE] [--level N] [--window WxH | --fullscreen]\n"
+           "       tumbleford --board CODE [--window WxH | --fullscreen]\n"
            "       tumbleford --endless [SEED] [--window WxH | --fullscreen]\n"
            "       tumbleford --edit [FILE] [--window WxH | --fullscreen]\n"
            "       tumbleford --help | --version\n"
-           "Run it in its data folder. --level N starts on board N (from 1). --endless plays boards\n"
-           "made from SEED (a whole number; without one, a random seed), one after another.\n"
+           "Run it in its data folder. --levels plays the level list LISTFILE in place of\n"
+           "levels/levels.data. --level N starts on board N (from 1). --board plays the one board\n"
+           "of a board code (tumbleford-levels code LEVELFILE gives a board's). --endless plays\n"
+           "boards made from SEED (a whole number; without one, a random seed), one after another.\n"
            "--edit starts in the editor on the board of a level file, or on an empty board.\n"
            "--window WxH opens a resizable window of W x H (each side from " +
            std::to_string(smallestWindowSide) + " to " + std::to_string(largestWindowSide) +
@@ -118,6 +121,27 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             case ValueOption::Absent:
                 break;
         }
+        switch (optionValue(arguments, &i, "--levels", &value)) {
+            case ValueOption::Missing:
+                return refuse("--levels needs a level list file");
+            case ValueOption::Given:
+                if (!line.levelList.empty()) return refuse("--levels: one list only");
+                if (value.empty()) return refuse("--levels needs a level list file, not ''");
+                line.levelList = value;
+                continue;
+            case ValueOption::Absent:
+                break;
+        }
+        switch (optionValue(arguments, &i, "--board", &value)) {
+            case ValueOption::Missing:
+                return refuse("--board needs a board code");
+            case ValueOption::Given:
+                if (line.boardCode) return refuse("--board: one board only");
+                line.boardCode = value;
+                continue;
+            case ValueOption::Absent:
+                break;
+        }
         if (argument == "--endless" || argument.rfind("--endless=", 0) == 0) {
             if (line.endless) return refuse("--endless: one run only");
             line.endless = true;
@@ -151,8 +175,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
         return refuse("unknown option '" + argument + "'");
     }
+    // Each names what to play; one of them at most.
+    if (line.boardCode && !line.levelList.empty()) return refuse("--board and --levels: one board or one list");
+    if (line.boardCode && line.endless) return refuse("--board and --endless: one board or one run");
+    if (!line.levelList.empty() && line.endless) return refuse("--levels and --endless: one list or one run");
     if (line.endless && levelChosen)
         return refuse("--level and --endless: an endless run starts on its own first board");
     if (line.edit && (line.endless || levelChosen)) return refuse("--edit: the editor starts on its own board");
+    if (line.boardCode && levelChosen) return refuse("--level and --board: the board is the only one");
     return line;
 }

@@ -2,10 +2,13 @@
 // The game's command line. With no options the game starts as designed; the
 // options only add to it.
 //
-//   tumbleford [--level N] [--window WxH | --fullscreen]
+//   tumbleford [--levels LISTFILE] [--level N] [--window WxH | --fullscreen]
+//   tumbleford --board CODE [--window WxH | --fullscreen]
 //   tumbleford --endless [SEED] [--window WxH | --fullscreen]
 //   tumbleford --edit [FILE] [--window WxH | --fullscreen]
+//     --levels LISTFILE play that level list in place of levels/levels.data
 //     --level N        start on board N of the list, from 1
+//     --board CODE     play the one board of that board code
 //     --endless [SEED] play boards made from SEED (a whole number; without
 //                      one, a random seed), one after another
 //     --edit [FILE]    start in the editor, on the board of a level file
@@ -31,6 +34,8 @@ struct CommandLine {
     std::optional<std::uint64_t> endlessSeed;  // none: the game draws one
     bool edit = false;
     std::string editedFile;  // empty: an empty board
+    std::string levelList;                     // empty: the design's list
+    std::optional<std::string> boardCode;      // as given, not yet read
     WindowRequest window;
     std::string complaint;  // why the line was refused
 };

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Application.h"
@@ -12,6 +14,8 @@
 #include "app/CommandLine.h"
 #include "app/KeyCallback.h"
 #include "board/LevelFileReader.h"
+#include "board/BoardCode.h"
+#include "board/ListFileReader.h"
 #include "platform/FrameLoop.h"
 #include "platform/Glfw2.h"
 #include "progress/ProgressLocation.h"
@@ -53,6 +57,17 @@ std::uint64_t drawnSeed() {
     return seed;
 }
 
+// A list named on the command line that cannot be read ends the game before
+// its window opens, with one line; the design's own list keeps the design's
+// messages.
+bool levelListReadable(const std::string& path) {
+    const ListFileContent list = readListFile(path);
+    if (list.opened) return true;
+    std::fprintf(stderr, "tumbleford: cannot read the level list '%s': %s\n", path.c_str(),
+                 list.refusal.empty() ? "no such file, or not readable" : list.refusal.c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,15 +86,34 @@ int main(int argc, char** argv) {
             break;
     }
 
+    std::optional<BoardLayout> codedBoard;
+    if (line.boardCode) {
+        BoardCodeRead read = readBoardCode(*line.boardCode);
+        if (read.board) {
+            codedBoard = std::move(read.board);
+        } else {
+            std::fprintf(stderr, "tumbleford: not a board code: %s\n", read.refusal.c_str());
+            // On the page the address gave the code, and the pack is played
+            // rather than a page left dead.
+#ifndef __EMSCRIPTEN__
+            return 2;
+#endif
+        }
+    }
+    if (!line.levelList.empty() && !levelListReadable(line.levelList)) return 1;
+
     Application* application = new Application();
 #ifdef __EMSCRIPTEN__
     // The page sizes the canvas to the browser's view (web/shell.html).
     application->pictureFollowsFramebuffer = true;
 #endif
     application->startBoard = line.startBoard;
+    if (!line.levelList.empty()) application->levelListPath = line.levelList;
+    if (codedBoard) application->singleBoard = Application::NamedBoard{*codedBoard, "board " + *line.boardCode};
     if (line.endless) application->endlessSeed = line.endlessSeed ? *line.endlessSeed : drawnSeed();
     if (line.edit) {
-        application->editedBoard = BoardLayout{};
+        // With --board and no file, the editor opens on the code's board.
+        application->editedBoard = codedBoard.value_or(BoardLayout{});
         application->editedBoardName = "board";
         if (!line.editedFile.empty()) {
             const LevelFileContent content = readLevelFile(line.editedFile);

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 
 # No display for the answers that need none: a window would fail to open.
 (cd "$DATA" && DISPLAY=:9876 "$BIN/tumbleford" --help) >"$work/help" 2>&1 || fail "--help: exit status $?"
-grep -q '^usage: tumbleford \[--level N\]' "$work/help" || { cat "$work/help" >&2; fail "--help: no usage"; }
+grep -q '^usage: tumbleford \[--levels LISTFILE\] \[--level N\]' "$work/help" || { cat "$work/help" >&2; fail "--help: no usage"; }
 (cd "$DATA" && DISPLAY=:9876 "$BIN/tumbleford" --version) >"$work/version" 2>&1 || fail "--version: exit status $?"
 grep -Eq '^tumbleford [0-9]+\.[0-9]+\.[0-9]+$' "$work/version" || { cat "$work/version" >&2; fail "--version"; }
 for bad in "--levle 2" "--level" "--level 0" "--level two" "--window" "--window 1280" "--window 100x100" \

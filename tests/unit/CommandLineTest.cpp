@@ -73,6 +73,52 @@ TEST(CommandLine, OptionsAddToTheDesignedStartAndBadOnesAreRefusedWithAReason) {
     }
 }
 
+// What to play: a list, one board by its code or an endless run, one of
+// them at most; --level goes with a list only.
+TEST(CommandLine, LevelsBoardAndEndlessEachNameWhatToPlayAndExcludeTheOthers) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* levelList;
+        std::optional<std::string> boardCode;
+        std::size_t startBoard;
+        const char* complaintHas;
+    };
+    const Case cases[] = {
+        {{"--levels", "mine.list"}, "mine.list", std::nullopt, 0, ""},
+        {{"--levels=dir/my list", "--level", "3"}, "dir/my list", std::nullopt, 2, ""},
+        {{"--level=2", "--levels", "mine.list", "--window", "800x600"}, "mine.list", std::nullopt, 1, ""},
+        {{"--board", "BXYZ"}, "", "BXYZ", 0, ""},
+        {{"--fullscreen", "--board=B-_a"}, "", "B-_a", 0, ""},
+        // The code is read when the game starts, with the reader's own line.
+        {{"--board", "not a code"}, "", "not a code", 0, ""},
+        {{"--board="}, "", "", 0, ""},
+        {{"--levels"}, "", std::nullopt, 0, "--levels needs a level list file"},
+        {{"--levels="}, "", std::nullopt, 0, "not ''"},
+        {{"--board"}, "", std::nullopt, 0, "--board needs a board code"},
+        {{"--levels", "a", "--levels", "b"}, "", std::nullopt, 0, "one list only"},
+        {{"--board", "B1", "--board", "B2"}, "", std::nullopt, 0, "one board only"},
+        {{"--board", "B1", "--levels", "a"}, "", std::nullopt, 0, "--board and --levels"},
+        {{"--levels", "a", "--board=B1"}, "", std::nullopt, 0, "--board and --levels"},
+        {{"--board", "B1", "--endless", "7"}, "", std::nullopt, 0, "--board and --endless"},
+        {{"--endless", "--levels", "a"}, "", std::nullopt, 0, "--levels and --endless"},
+        {{"--board", "B1", "--level", "1"}, "", std::nullopt, 0, "--level and --board"},
+        {{"--levels", "a", "--level", "0"}, "", std::nullopt, 0, "not '0'"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& argument : c.arguments) joined += argument + " ";
+        const CommandLine line = parseCommandLine(c.arguments);
+        const bool refused = *c.complaintHas != '\0';
+        EXPECT_EQ(line.action, refused ? Action::Refuse : Action::Play) << joined;
+        EXPECT_NE(line.complaint.find(c.complaintHas), std::string::npos) << joined << ": " << line.complaint;
+        if (refused) continue;
+        EXPECT_EQ(line.levelList, c.levelList) << joined;
+        EXPECT_EQ(line.boardCode, c.boardCode) << joined;
+        EXPECT_EQ(line.startBoard, c.startBoard) << joined;
+        EXPECT_FALSE(line.endless) << joined;
+    }
+}
+
 // --endless with a seed, without one, and against --level.
 TEST(CommandLine, EndlessTakesAnOptionalSeedAndNoStartBoard) {
     struct Case {

@@ -23,8 +23,10 @@ scrolled or zoomed; a synthetic gamepad's d-pad and left stick must roll
 the block and its B undo; Escape ends the game with a message
 on the page. Then the failures: data files missing from the page's file
 system give the desktop's messages and exit statuses, F3 without WebGL's
-WEBGL_polygon_mode says so on the console, and a browser without WebGL 2
-gets a message instead of a game. Prints the frame rate the page reached.
+WEBGL_polygon_mode says so on the console, the page at #board=CODE plays
+that board (Share gives its address, its solution completes it) and at a
+wrong code the pack, and a browser without WebGL 2 gets a message instead
+of a game. Prints the frame rate the page reached.
 """
 
 import base64
@@ -135,9 +137,13 @@ class Game:
         self.work = work
         self.shots = 0
 
-    def open(self):
+    def open(self, fragment=""):
+        """Loads the page afresh, at the address with fragment (e.g. "#board=...")."""
         self.browser.events.clear()
-        self.browser.call("Page.navigate", url=self.url)
+        if fragment:
+            # A new fragment alone on the same page would not load it again.
+            self.browser.call("Page.navigate", url="about:blank")
+        self.browser.call("Page.navigate", url=self.url + fragment)
 
     def view(self, shape):
         """Makes the browser's view that shape, as a window or a phone would."""
@@ -256,13 +262,20 @@ class Native:
         self.run("tumbleford-shot", *options, self.data_dir, path, str(level), *([moves] if moves else []))
         return path
 
-    def first_level(self):
+    def level(self, index):
+        """The level file of the pack's board index (from 0)."""
         with open(os.path.join(self.data_dir, "levels", "levels.data")) as f:
-            return next(line.strip() for line in f if line.strip())
+            return [line.strip() for line in f if line.strip()][index]
 
-    def solution(self):
-        answer = self.run("tumbleford-levels", "solve", self.first_level(), cwd=self.data_dir)
+    def first_level(self):
+        return self.level(0)
+
+    def solution(self, index=0):
+        answer = self.run("tumbleford-levels", "solve", self.level(index), cwd=self.data_dir)
         return list(answer.split("path=", 1)[1].split()[0])
+
+    def code(self, index):
+        return self.run("tumbleford-levels", "code", self.level(index), cwd=self.data_dir).strip()
 
     def distance(self, a, b, region=()):
         return float(self.run("image_distance", a, b, *(str(round(value)) for value in region)))
@@ -677,6 +690,82 @@ def wireframe_without_the_extension(game, native):
     game.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=hidden["identifier"])
 
 
+# The display's completion card stands at the top of the picture's middle
+# half, within this fraction of its height, where the display otherwise
+# draws nothing. Measured: the card 10.8 from the strip before the moves,
+# which is 0.00 from the same strip with the display hidden.
+CARD_STRIP = 0.12
+CARD_DISTANCE = 5.0
+
+
+def board_address_plays_that_board(game, native):
+    """At #board=CODE of the pack's second board the page shows that board
+    as the native screenshot tool does; Share puts this address in the
+    clipboard; the board's solution as key presses completes it: the
+    display's completion card shows, and behind it the board starts again,
+    as the only board there is. A wrong code gets the reader's line on the
+    console, and the pack."""
+    level0 = native.picture("level0.png", 0)
+    level1 = native.picture("level1.png", 1)
+    code, moves = native.code(1), native.solution(1)
+
+    def shows(picture, other, what):
+        shown = game.screenshot()
+        near, far = native.distance(shown, picture), native.distance(shown, other)
+        print(f"{what}: distance {near:.2f} to the native picture (to the other board's: {far:.2f})")
+        if not near < min(far, SAME_BOARD_DISTANCE):
+            raise Failure(f"{what}: not the board the native game shows")
+
+    game.open("#board=" + code)
+    game.wait_for_start()
+    game.key("H")
+    game.browser.pump(0.5)
+    shows(level1, level0, f"#board={code}")
+
+    # What writeText is given, in place of the clipboard itself.
+    game.browser.evaluate("navigator.clipboard.writeText = text => { window.sharedAddress = text;"
+                          " return Promise.resolve(); }; true")
+    x, y = game.browser.evaluate(
+        "(() => { const r = document.getElementById('share').getBoundingClientRect();"
+        " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    for kind in ("mousePressed", "mouseReleased"):
+        game.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+    game.wait_until("the shared address", lambda: game.browser.evaluate("window.sharedAddress || ''"), 10)
+    shared = game.browser.evaluate("window.sharedAddress")
+    print(f"Share: {shared}")
+    if shared != game.url + "#board=" + code:
+        raise Failure(f"Share gave {shared!r}, not this board's address")
+
+    game.key("H")
+    game.browser.pump(0.5)
+    before = game.screenshot()
+    wait = pace(game.frame_rate(2.0))
+    for move in moves:
+        game.key(move)
+        game.browser.pump(wait)
+    game.browser.pump(GOAL_SECONDS + 1.0)
+    width, height = DESIGN_VIEW[1:3]
+    card = native.distance(game.screenshot(), before, (width / 4, 0, width / 2, height * CARD_STRIP))
+    print(f"{''.join(moves)}: the card's strip {card:.2f} from before the moves")
+    if not card > CARD_DISTANCE:
+        raise Failure("the board's solution brought no completion card")
+    game.key("H")
+    game.browser.pump(0.5)
+    shows(level1, level0, "behind the card")
+    game.assert_clean("#board=")
+
+    # One character changed: the check value refuses every such slip.
+    game.open("#board=" + code[:-1] + ("B" if code[-1] == "A" else "A"))
+    game.wait_for_start()
+    refusal = [line for line in game.lines() if line.startswith("tumbleford: not a board code: ")]
+    if len(refusal) != 1:
+        raise Failure("a wrong code: no reader's line on the console:\n" + "\n".join(game.lines()))
+    game.key("H")
+    game.browser.pump(0.5)
+    shows(level0, level1, refusal[0])
+    game.assert_clean("a wrong code")
+
+
 def no_webgl2_gets_a_message(url):
     with Browser(extra_flags=["--disable-webgl2"]) as browser:
         game = Game(browser, url, None)
@@ -720,6 +809,7 @@ def main():
                 escape_ends_the_game(game)
                 missing_data_behaves_as_on_the_desktop(game, native)
                 wireframe_without_the_extension(game, native)
+                board_address_plays_that_board(game, native)
             no_webgl2_gets_a_message(url)
         except (Failure, DevToolsError, subprocess.CalledProcessError) as error:
             print(f"FAIL: {error}", file=sys.stderr)

@@ -222,6 +222,9 @@ void Application::openEditor() {
         progressPath.empty() ? SavedBoardsFolder{std::nullopt, "nowhere to keep it"} : savedBoardsFolder();
     editor->savedBoardsFolder = folder.path.value_or("");
     editor->whyNotSaved = folder.problem;
+    if (folder.path) session->yourBoardsList = savedBoardsList(*folder.path);
+    EditorSession* boardEditor = editor;
+    session->playYourBoard = [boardEditor](const std::string& path) { boardEditor->playFile(path); };
     setKeyEditor(editor);
     glfw2::setCharacterCallback(characterCallback);
 }

@@ -33,9 +33,9 @@ struct CommandLine {
     bool endless = false;
     std::optional<std::uint64_t> endlessSeed;  // none: the game draws one
     bool edit = false;
-    std::string editedFile;  // empty: an empty board
-    std::string levelList;                     // empty: the design's list
-    std::optional<std::string> boardCode;      // as given, not yet read
+    std::string editedFile;                // empty: an empty board
+    std::string levelList;                 // empty: the design's list
+    std::optional<std::string> boardCode;  // as given, not yet read
     WindowRequest window;
     std::string complaint;  // why the line was refused
 };

@@ -6,6 +6,7 @@
 #include "app/KeyCallback.h"
 #include "board/BoardCode.h"
 #include "board/Level.h"
+#include "board/LevelFileReader.h"
 #include "board/Token.h"
 #include "editor/SavedBoards.h"
 #include "input/ActionTable.h"
@@ -45,6 +46,17 @@ void EditorSession::openOnCurrentBoard() {
     if (isOpen() || !token->acceptsInput()) return;
     const std::string& path = gameLevels->paths[gameLevels->index];
     open(gameLevels->current()->layout(), std::filesystem::path(path).stem().string());
+}
+
+void EditorSession::playFile(const std::string& path) {
+    if (isOpen() || !token->acceptsInput()) return;
+    const LevelFileContent content = readLevelFile(path);
+    if (!content.opened || !content.refusal.empty()) {
+        printMessage("Cannot play " + path + ": " + (content.refusal.empty() ? "cannot open it" : content.refusal));
+        return;
+    }
+    open(BoardLayout::fromContent(content), std::filesystem::path(path).stem().string());
+    takes(Action::PlayEdit);
 }
 
 // The Level follows the edit cell by cell: a stroke redraws only what it

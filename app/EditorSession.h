@@ -36,6 +36,9 @@ public:
     void open(const BoardLayout& board, const std::string& name);
     // On the board being played, named after its file.
     void openOnCurrentBoard();
+    // Opens the editor on a level file and tries its board at once: one of
+    // the player's own boards chosen in the board list.
+    void playFile(const std::string& path);
     bool isOpen() const { return editor != nullptr; }
     // Open and not trying the board: the block is away and the pointer edits.
     bool editing() const { return isOpen() && editor->mode() == BoardEditor::Mode::Editing; }

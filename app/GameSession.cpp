@@ -1,11 +1,14 @@
 #include "app/GameSession.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "audio/SoundCues.h"
 #include "audio/SoundPlayer.h"
 #include "board/Level.h"
+#include "board/LevelFileReader.h"
 #include "board/LevelList.h"
+#include "board/ListFileReader.h"
 #include "board/Solver.h"
 #include "board/Token.h"
 #include "progress/LevelKey.h"
@@ -213,14 +216,42 @@ void GameSession::openHelp() {
 }
 
 void GameSession::openBoards() {
-    overlays.openBoards(BoardMenu(reachedBoards, levels->levels.size(), levels->index,
-                                  [this](std::size_t board) { return factsFor(board); }));
+    BoardMenu menu(reachedBoards, levels->levels.size(), levels->index,
+                   [this](std::size_t board) { return factsFor(board); });
+    menu.setYourBoards(readYourBoards(yourBoardsList));
+    overlays.openBoards(std::move(menu));
 }
 
 bool GameSession::overlayAction(Action action) {
     const OverlayStack::Outcome outcome = overlays.onAction(action);
     if (outcome.enterBoard) enter(*outcome.enterBoard);
+    if (outcome.yourBoard && playYourBoard) {
+        // Read when the list opened; the copy outlives the closed list.
+        const std::string path = yourBoardPaths.at(*outcome.yourBoard);
+        playYourBoard(path);
+    }
     return outcome.consumed;
+}
+
+// Read afresh each time the list opens: the editor may have saved one since.
+std::vector<YourBoardRow> GameSession::readYourBoards(const std::string& listPath) {
+    std::vector<YourBoardRow> rows;
+    yourBoardPaths.clear();
+    if (listPath.empty()) return rows;
+    const ListFileContent list = readListFile(listPath);
+    for (const ListedLevel& listed : list.levels) {
+        if (rows.size() == maxYourBoardsListed) break;
+        YourBoardRow row;
+        row.name = std::filesystem::path(listed.path).stem().string();
+        const LevelFileContent content = readLevelFile(listed.path);
+        if (content.opened && content.refusal.empty()) {
+            const Solution solution = solveLevel(BoardLayout::fromContent(content));
+            if (solution.solvable) row.par = solution.moves;
+        }
+        yourBoardPaths.push_back(listed.path);
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 void GameSession::closeHelp() {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -71,6 +72,10 @@ public:
     // Turned back to the unturned view when the player picks a board (not
     // owned); may be null.
     Camera* camera = nullptr;
+    // The player's own boards' list, shown on the board list's second page
+    // (empty: none kept), and what plays one chosen there.
+    std::string yourBoardsList;
+    std::function<void(const std::string& levelFile)> playYourBoard;
 
 private:
     BoardFacts factsFor(std::size_t board);
@@ -84,6 +89,7 @@ private:
     // each board; false when none could be made.
     bool extendRun();
     void recordRunReached(int boards);
+    std::vector<YourBoardRow> readYourBoards(const std::string& listPath);
 
     Token* token;
     LevelList* levels;
@@ -100,6 +106,10 @@ private:
     bool progressUnsaved = false;
     std::set<ProgressSave::Outcome> reportedSaveOutcomes;
     std::optional<EndlessRun> endlessRun;
+    // The files of the rows on the board list's second page.
+    std::vector<std::string> yourBoardPaths;
+    // Each is solved as the list opens; a few hundred stay quick.
+    static constexpr std::size_t maxYourBoardsListed = 200;
 };
 
 // The run's board after those in levels made and appended to levels, named

@@ -19,6 +19,10 @@ BoardMenu::BoardMenu(const BoardsReached& reached, std::size_t boardCount, std::
 }
 
 void BoardMenu::selectNext() {
+    if (onYourBoards) {
+        if (yourSelection + 1 < yourRows.size()) ++yourSelection;
+        return;
+    }
     for (std::size_t board = selection + 1; board < boardRows.size(); ++board) {
         if (boardRows[board].choosable) {
             selection = board;
@@ -28,6 +32,10 @@ void BoardMenu::selectNext() {
 }
 
 void BoardMenu::selectPrevious() {
+    if (onYourBoards) {
+        if (yourSelection > 0) --yourSelection;
+        return;
+    }
     for (std::size_t board = selection; board-- > 0;) {
         if (boardRows[board].choosable) {
             selection = board;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "hud/HudState.h"
@@ -24,6 +26,13 @@ struct BoardMenuRow {
     bool bestIsPar() const { return best && par && *best == *par; }
 };
 
+// One of the player's own boards (editor/SavedBoards.h), on the list's
+// second page.
+struct YourBoardRow {
+    std::string name;
+    std::optional<int> par;  // none when unsolvable or unreadable
+};
+
 class BoardMenu {
 public:
     // factsFor gives each board's par and best, as the display shows them.
@@ -38,7 +47,18 @@ public:
     void selectNext();
     void selectPrevious();
 
+    // The second page, "Your boards": every one can be chosen; the
+    // selection starts on the first.
+    void setYourBoards(std::vector<YourBoardRow> rows) { yourRows = std::move(rows); }
+    const std::vector<YourBoardRow>& yourBoards() const { return yourRows; }
+    bool showsYourBoards() const { return onYourBoards; }
+    void showYourBoards(bool shown) { onYourBoards = shown; }
+    std::size_t selectedYourBoard() const { return yourSelection; }
+
 private:
     std::vector<BoardMenuRow> boardRows;
     std::size_t selection = 0;
+    std::vector<YourBoardRow> yourRows;
+    bool onYourBoards = false;
+    std::size_t yourSelection = 0;
 };

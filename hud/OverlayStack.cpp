@@ -57,7 +57,7 @@ OverlayStack::Outcome OverlayStack::onAction(Action action) {
     ++changes;
     if (*shown == Overlay::Help) {
         close(Overlay::Help);
-        return {!passesThrough(action), std::nullopt};
+        return {!passesThrough(action), std::nullopt, std::nullopt};
     }
     if (passesThrough(action)) return {};
     switch (action) {
@@ -69,10 +69,23 @@ OverlayStack::Outcome OverlayStack::onAction(Action action) {
         case Action::RollUp:
             menu->selectPrevious();
             break;
+        case Action::NextBoard:
+            menu->showYourBoards(true);
+            break;
+        case Action::PreviousBoard:
+            menu->showYourBoards(false);
+            break;
         case Action::Choose: {
+            if (menu->showsYourBoards()) {
+                const bool any = !menu->yourBoards().empty();
+                const std::size_t chosen = menu->selectedYourBoard();
+                close(Overlay::Boards);
+                if (any) return {true, std::nullopt, chosen};
+                break;
+            }
             const BoardMenuRow row = menu->rows()[menu->selected()];
             close(Overlay::Boards);
-            if (row.choosable) return {true, row.board};
+            if (row.choosable) return {true, row.board, std::nullopt};
             break;
         }
         case Action::Boards:
@@ -86,7 +99,7 @@ OverlayStack::Outcome OverlayStack::onAction(Action action) {
             // The block and the board keys wait until the list is closed.
             break;
     }
-    return {true, std::nullopt};
+    return {true, std::nullopt, std::nullopt};
 }
 
 void OverlayStack::closeHelp() {

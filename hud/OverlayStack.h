@@ -22,6 +22,8 @@ public:
         bool consumed = false;
         // The board chosen in the board list, to be entered.
         std::optional<std::size_t> enterBoard;
+        // The player's own board chosen on the list's second page, to be played.
+        std::optional<std::size_t> yourBoard;
     };
 
     // Over whatever is open; an open help is not opened twice.
@@ -36,7 +38,8 @@ public:
     const BoardMenu* boardMenu() const;
 
     // Help: any action closes it (F1 again included); the board list: the
-    // rolls move its selection, Choose goes to the selected board, B or
+    // rolls move its selection, Choose goes to the selected board, the next
+    // and previous board keys turn to the player's own boards and back, B or
     // Escape closes it and F1 opens the help over it.
     Outcome onAction(Action action);
     // The help closes on any key press, bound or not (the caller leaves out

@@ -194,6 +194,40 @@ TEST(BoardListLayout, ALongerPackShowsAWindowOfRowsAroundTheSelection) {
 // the font the game ships for the picture's height, at every shape the
 // game is shown in from 480 lines up. Where the help's rows cannot all fit
 // (a phone held upright), the note on where the keys are shows instead.
+// The second page: each of the player's boards by name with its par, the
+// selection framed; with none, a line on how to make one.
+TEST(BoardListLayout, YourBoardsPageListsNamesAndParsOrSaysHowToMakeOne) {
+    BoardMenu menu = menuOf(16, 0);
+    menu.showYourBoards(true);
+    const BoardListPage empty = layoutBoardList(menu, tenPixelsEach, lineHeight, windowWidth, windowHeight);
+    EXPECT_EQ(pageFault(empty.page), "");
+    EXPECT_TRUE(hasText(empty.page, "Your boards"));
+    EXPECT_TRUE(empty.page.frames.empty());
+    bool told = false;
+    for (const PageText& text : empty.page.texts) told = told || text.text.find("Ctrl+S") != std::string::npos;
+    EXPECT_TRUE(told);
+
+    std::vector<YourBoardRow> rows;
+    for (int board = 0; board < 60; ++board)
+        rows.push_back({"board " + std::to_string(board), board % 3 ? std::optional<int>(board) : std::nullopt});
+    menu.setYourBoards(rows);
+    for (int down = 0; down < 45; ++down) menu.selectNext();
+    const BoardListPage list = layoutBoardList(menu, tenPixelsEach, lineHeight, windowWidth, windowHeight);
+    EXPECT_EQ(pageFault(list.page), "");
+    EXPECT_LE(list.first, 45u);
+    EXPECT_LT(45u, list.first + list.count);
+    EXPECT_TRUE(hasText(list.page, "board 45"));
+    EXPECT_TRUE(hasText(list.page, "unsolvable"));
+    EXPECT_TRUE(hasText(list.page, "par 46"));
+    EXPECT_FALSE(hasText(list.page, "Boards")) << "the pack's title is on its own page";
+    ASSERT_EQ(list.page.frames.size(), 1u);
+    const PixelRect& frame = list.page.frames.front();
+    bool framed = false;
+    for (const PageText& text : list.page.texts)
+        framed = framed || (text.text == "board 45" && frame.contains(text.box));
+    EXPECT_TRUE(framed) << "the frame is round the selected board";
+}
+
 TEST(OverlayLayout, PagesFitEveryShapeWithTheShippedFont) {
     for (const PictureShape& shape : pictureShapes) {
         for (const int lines : {480, 768, 1440, 2160}) {

@@ -144,6 +144,55 @@ TEST(OverlayStack, ABoardThatCannotBeChosenIsNotEntered) {
     EXPECT_FALSE(overlays.anyOpen());
 }
 
+// Page Down turns the list to the player's own boards and Page Up back; the
+// arrows move within the page shown, and Enter there plays the board chosen.
+TEST(OverlayStack, TheSecondPageChoosesAmongThePlayersOwnBoards) {
+    struct Case {
+        const char* name;
+        std::vector<Action> actions;
+        std::optional<std::size_t> enterBoard;
+        std::optional<std::size_t> yourBoard;
+    };
+    const Case cases[] = {
+        {"the first of your boards", {Action::NextBoard, Action::Choose}, std::nullopt, 0},
+        {"down twice, past the end",
+         {Action::NextBoard, Action::RollDown, Action::RollRight, Action::Choose},
+         std::nullopt,
+         1},
+        {"down and back up",
+         {Action::NextBoard, Action::RollDown, Action::RollUp, Action::RollUp, Action::Choose},
+         std::nullopt,
+         0},
+        {"back to the pack keeps its selection",
+         {Action::NextBoard, Action::RollDown, Action::PreviousBoard, Action::RollDown, Action::Choose},
+         2,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OverlayStack overlays;
+        BoardMenu menu = menuOnBoard1();
+        menu.setYourBoards({{"lake", 4}, {"maze", std::nullopt}});
+        overlays.openBoards(std::move(menu));
+        OverlayStack::Outcome outcome;
+        for (const Action action : c.actions) {
+            outcome = overlays.onAction(action);
+            EXPECT_TRUE(outcome.consumed);
+        }
+        EXPECT_EQ(outcome.enterBoard, c.enterBoard);
+        EXPECT_EQ(outcome.yourBoard, c.yourBoard);
+        EXPECT_FALSE(overlays.anyOpen());
+    }
+    // With none saved, Enter on the second page only closes the list.
+    OverlayStack overlays;
+    overlays.openBoards(menuOnBoard1());
+    overlays.onAction(Action::NextBoard);
+    const OverlayStack::Outcome none = overlays.onAction(Action::Choose);
+    EXPECT_FALSE(none.enterBoard);
+    EXPECT_FALSE(none.yourBoard);
+    EXPECT_FALSE(overlays.anyOpen());
+}
+
 TEST(OverlayStack, RevisionChangesWithWhatTheOverlaysShow) {
     OverlayStack overlays = opened(Start::Boards);
     const std::uint64_t opened = overlays.revision();

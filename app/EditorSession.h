@@ -42,6 +42,8 @@ public:
     bool isOpen() const { return editor != nullptr; }
     // Open and not trying the board: the block is away and the pointer edits.
     bool editing() const { return isOpen() && editor->mode() == BoardEditor::Mode::Editing; }
+    // Needs isOpen().
+    const BoardLayout& editedBoard() const { return editor->board(); }
 
     // What the frame shows and the keys act on: the edited board's list and,
     // while it is tried, its session; the game's otherwise.

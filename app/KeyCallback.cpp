@@ -189,6 +189,10 @@ void keyCallback(int key, int action) {
     router.onKey(key, action == GLFW_RELEASE ? KeyEdge::Release : KeyEdge::Press);
 }
 
+const BoardLayout* boardBeingEdited() {
+    return editor != nullptr && editor->editing() ? &editor->editedBoard() : nullptr;
+}
+
 void characterCallback(unsigned int codepoint) {
     if (editor != nullptr && editor->typingName()) editor->onCharacter(codepoint);
 }

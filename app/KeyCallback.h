@@ -14,6 +14,7 @@ extern bool wireframe;
 extern bool nearestFiltering;
 extern bool blending;
 
+class BoardLayout;
 class EditorSession;
 class GameSession;
 struct ActionRequest;
@@ -34,3 +35,6 @@ void setKeySession(GameSession* session);
 // typed, every key and character goes to it.
 void setKeyEditor(EditorSession* editor);
 void characterCallback(unsigned int codepoint);
+// The board the editor edits, while it edits one (not while it is tried);
+// null otherwise.
+const BoardLayout* boardBeingEdited();

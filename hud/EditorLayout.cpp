@@ -27,6 +27,9 @@ constexpr float gridTint[4] = {1.0f, 1.0f, 1.0f, 0.16f};
 constexpr int gridReach = 12;
 constexpr float gridCellShare = 0.84f;
 constexpr float outOfViewTint[4] = {0.95f, 0.2f, 0.15f, 0.45f};
+// The start is a stone tile in the scene and the block is away while the
+// board is edited: the editor marks where it begins.
+constexpr float startTint[4] = {0.2f, 0.95f, 0.3f, 0.5f};
 
 const char* swatchTexture(Action action) {
     switch (action) {
@@ -58,9 +61,9 @@ std::string keysOf(Action action) {
 const std::vector<std::string>& keysLines() {
     static const std::vector<std::string> lines = {
         "Left button paints, right erases, Shift+drag turns, arrows move the view",
-        keysOf(Action::PaintStone) + "-" + keysOf(Action::PaintGoal) + " tile   " + keysOf(Action::PlayEdit) +
-            " play   " + keysOf(Action::SaveBoard) + " save   " + keysOf(Action::CopyCode) + " code   " +
-            keysOf(Action::RenameBoard) + " name   " + keysOf(Action::Edit) + " leave",
+        keysOf(Action::PaintStone) + "-" + keysOf(Action::PaintGoal) + " tile, " + keysOf(Action::PlayEdit) +
+            " play, " + keysOf(Action::SaveBoard) + " save, " + keysOf(Action::CopyCode) + " code, " +
+            keysOf(Action::RenameBoard) + " name, " + keysOf(Action::Edit) + " leave",
     };
     return lines;
 }
@@ -146,6 +149,10 @@ EditorPage layoutEditor(BoardEditor& editor, const std::string& code, const Edit
             const PageTint tint = tintOf({x, z}, view, gridTint, &seen, gridCellShare);
             if (seen) layout.page.tints.push_back(tint);
         }
+    }
+    if (editor.board().hasStart) {
+        const PageTint tint = tintOf(editor.board().start, view, startTint, &seen);
+        if (seen) layout.page.tints.push_back(tint);
     }
     for (const GridCell cell : verdict.unlitTiles) {
         const PageTint tint = tintOf(cell, view, unlitTint, &seen);

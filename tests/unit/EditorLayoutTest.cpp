@@ -124,13 +124,22 @@ TEST(EditorLayout, TintsCoverTheTilesTheLightAndTheStartViewMiss) {
                 continue;
             int holding = 0;
             for (const PageTint& tint : layout.page.tints) {
-                const bool isBlue = tint.rgba[2] > tint.rgba[0];
-                const bool isGrid = tint.rgba[0] == tint.rgba[2];
-                if (!isGrid && isBlue == blue && covers(tint, centre.x, centre.y)) ++holding;
+                const bool isBlue = tint.rgba[2] > tint.rgba[0] && tint.rgba[2] > tint.rgba[1];
+                const bool isRed = tint.rgba[0] > tint.rgba[1] && tint.rgba[0] > tint.rgba[2];
+                if ((blue ? isBlue : isRed) && covers(tint, centre.x, centre.y)) ++holding;
             }
             EXPECT_EQ(holding, 1) << cell.x << "," << cell.z << (blue ? " unlit" : " out of view");
         }
     }
+    // The start, which the scene draws as stone, is marked in green.
+    const viewGeometry::ScreenPoint start = viewGeometry::project(seenFrom, {0.0f, 0.0f, 0.0f}, picture);
+    int greens = 0;
+    for (const PageTint& tint : layout.page.tints) {
+        if (tint.rgba[1] <= tint.rgba[0] || tint.rgba[1] <= tint.rgba[2]) continue;
+        ++greens;
+        EXPECT_TRUE(covers(tint, start.x, start.y));
+    }
+    EXPECT_EQ(greens, 1);
     // The grid is drawn only where there is no tile.
     for (const PageTint& tint : layout.page.tints) {
         if (tint.rgba[0] != tint.rgba[2]) continue;

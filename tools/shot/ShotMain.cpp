@@ -1,4 +1,4 @@
-// tumbleford-shot [--no-hud] [--hint] [--overlay help|boards] [--no-shadow | --depth-map] [--size WxH]
+// tumbleford-shot [--no-hud] [--hint] [--overlay help|boards|editor] [--no-shadow | --depth-map] [--size WxH]
 //                 DATADIR OUT.png [LEVEL [MOVES]]
 //
 // Takes a picture of the game as a player would see it: the real
@@ -17,7 +17,8 @@
 // instead of the frame.
 //
 // --overlay help or --overlay boards opens that overlay over the board, as
-// its key does in the game, for the pictures of it in documents.
+// its key does in the game, for the pictures of it in documents; --overlay
+// editor opens the editor on the board, as E does.
 //
 // --size WxH draws the picture at that size, as the game draws into a
 // window of that size opened with --window WxH: the picture follows the
@@ -38,6 +39,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/EditorSession.h"
 #include "app/GameSession.h"
 #include "board/LevelList.h"
 #include "board/Token.h"
@@ -51,19 +53,21 @@ constexpr double frameStep = 1.0 / 60.0;
 constexpr int maxSettleFrames = 600;
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: tumbleford-shot [--no-hud] [--hint] [--overlay help|boards] [--no-shadow | --depth-map] "
-                 "[--size WxH] DATADIR OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
-                 "  LEVEL        index in levels/levels.data, from 0 (default 0)\n"
-                 "  MOVES        rolls to play first, letters L R U D\n"
-                 "  --no-hud     without the display\n"
-                 "  --hint       a hint asked for after MOVES: its arrow and line\n"
-                 "  --no-shadow  nothing drawn into the light's depth map: no shadows\n"
-                 "  --depth-map  the light's depth map instead of the frame (1024 x 1024):\n"
-                 "               nearer to the light is darker, white where nothing was drawn\n"
-                 "  --overlay O  the help (help) or the board list (boards) open over the board\n"
-                 "  --size WxH   the picture at W x H, as in a game window of that size\n"
-                 "               (default: the design's 1024 x 768)\n");
+    std::fprintf(
+        stderr,
+        "usage: tumbleford-shot [--no-hud] [--hint] [--overlay help|boards|editor] [--no-shadow | --depth-map] "
+        "[--size WxH] DATADIR OUT.png|OUT.jpg [LEVEL [MOVES]]\n"
+        "  LEVEL        index in levels/levels.data, from 0 (default 0)\n"
+        "  MOVES        rolls to play first, letters L R U D\n"
+        "  --no-hud     without the display\n"
+        "  --hint       a hint asked for after MOVES: its arrow and line\n"
+        "  --no-shadow  nothing drawn into the light's depth map: no shadows\n"
+        "  --depth-map  the light's depth map instead of the frame (1024 x 1024):\n"
+        "               nearer to the light is darker, white where nothing was drawn\n"
+        "  --overlay O  the help (help), the board list (boards) or the editor (editor)\n"
+        "               open over the board\n"
+        "  --size WxH   the picture at W x H, as in a game window of that size\n"
+        "               (default: the design's 1024 x 768)\n");
     return 2;
 }
 
@@ -90,7 +94,8 @@ bool parseOptions(int& argc, char**& argv, Options* options) {
         } else if (option == "--depth-map") {
             options->depthMap = true;
         } else if (option == "--overlay" && argc > 2 &&
-                   (std::strcmp(argv[2], "help") == 0 || std::strcmp(argv[2], "boards") == 0)) {
+                   (std::strcmp(argv[2], "help") == 0 || std::strcmp(argv[2], "boards") == 0 ||
+                    std::strcmp(argv[2], "editor") == 0)) {
             options->overlay = argv[2];
             --argc;
             ++argv;
@@ -242,6 +247,11 @@ int main(int argc, char** argv) {
     }
     if (options.overlay == "help") application->session->openHelp();
     if (options.overlay == "boards") application->session->openBoards();
+    if (options.overlay == "editor") {
+        application->editor->openOnCurrentBoard();
+        // The view glides to the editor's centre, the block's cell: none.
+        settle(*application);
+    }
 
     application->drawFrame();
     const bool written = options.depthMap ? writeDepthMap(*application, outPath) : writePicture(*application, outPath);

@@ -299,8 +299,11 @@ void Application::readPointer() {
     float x = 0.0f;
     float y = 0.0f;
     glfw2::getMousePosInPixels(&x, &y);
-    editor->readPointer(picture, x, y, glfw2::mouseButtonHeldOrClicked(GLFW_MOUSE_BUTTON_LEFT),
-                        glfw2::mouseButtonHeldOrClicked(GLFW_MOUSE_BUTTON_RIGHT), glfw2::shiftDown());
+    const bool left = glfw2::mouseButtonHeldOrClicked(GLFW_MOUSE_BUTTON_LEFT);
+    const bool right = glfw2::mouseButtonHeldOrClicked(GLFW_MOUSE_BUTTON_RIGHT);
+    // Nothing is painted under the help or the board list.
+    const bool overlayOpen = shownSession()->overlayOpen();
+    editor->readPointer(picture, x, y, left && !overlayOpen, right && !overlayOpen, glfw2::shiftDown());
 }
 
 void Application::advance(double dt) {

@@ -171,10 +171,7 @@ void EditorSession::readPointer(viewGeometry::PictureSize picture, float x, floa
                                 bool shiftDown) {
     const bool pressed = leftDown && !leftWasDown;
     leftWasDown = leftDown;
-    if (!editing()) {
-        camera->mouseTurns = true;
-        return;
-    }
+    if (!isOpen()) return;
     if (pressed) {
         if (const std::optional<Action> button = overlay.buttonAt(x, y)) {
             pressOnButton = true;
@@ -187,21 +184,27 @@ void EditorSession::readPointer(viewGeometry::PictureSize picture, float x, floa
         pressOnButton = leftDown;
         return;
     }
+    if (!editing()) {
+        camera->mouseTurns = true;
+        return;
+    }
     camera->mouseTurns = editor->pointerTurnsView(leftDown, shiftDown);
     editor->onPointer(viewGeometry::cellUnder(camera->view, picture, x, y), leftDown, rightDown, shiftDown);
     showEditedBoard();
 }
 
-void EditorSession::onTap(viewGeometry::PictureSize picture, float x, float y) {
-    if (!editing()) return;
+bool EditorSession::onTap(viewGeometry::PictureSize picture, float x, float y) {
+    if (!isOpen()) return false;
     if (const std::optional<Action> button = overlay.buttonAt(x, y)) {
         requestActions(ActionRequest{*button, std::nullopt});
-        return;
+        return true;
     }
+    if (!editing()) return false;
     if (const std::optional<GridCell> cell = viewGeometry::cellUnder(camera->view, picture, x, y)) {
         editor->onTap(*cell);
         showEditedBoard();
     }
+    return true;
 }
 
 void EditorSession::draw(OverlayPainter& painter, TextRenderer& text, viewGeometry::PictureSize picture,

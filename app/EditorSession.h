@@ -60,10 +60,13 @@ public:
     // Once a frame before the scene advances: the pointer, in the picture's
     // pixels, and its buttons. A press on one of the editor's buttons is that
     // button's action; elsewhere the left button paints and the right erases.
+    // With an overlay open the buttons are the overlay's: pass them up.
     void readPointer(viewGeometry::PictureSize picture, float x, float y, bool leftDown, bool rightDown,
                      bool shiftDown);
-    // A tap (touch) in the picture's pixels: a button's action, or one paint.
-    void onTap(viewGeometry::PictureSize picture, float x, float y);
+    // A tap (touch) in the picture's pixels: a button's action, or one paint
+    // while editing; false when the editor left it to the game (a tap
+    // beside the Edit button while the board is tried).
+    bool onTap(viewGeometry::PictureSize picture, float x, float y);
 
     void draw(OverlayPainter& painter, TextRenderer& text, viewGeometry::PictureSize picture, float pixelsPerCssPixel,
               bool blendingOn, bool wireframeOn);

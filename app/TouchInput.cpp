@@ -32,13 +32,10 @@ void touchCallback(const TouchPoint& point, float canvasWidth, float canvasHeigh
     if (outcome.tap) {
         // The buttons are laid out in the picture's pixels, the tap comes in CSS pixels.
         const float scale = glfw2::pixelsPerCssPixel();
-        if (editor != nullptr && editor->editing()) {
-            int width = 0;
-            int height = 0;
-            glfw2::getFramebufferSize(&width, &height);
-            editor->onTap({width, height}, outcome.tap->x * scale, outcome.tap->y * scale);
-            return;
-        }
+        int width = 0;
+        int height = 0;
+        glfw2::getFramebufferSize(&width, &height);
+        if (editor != nullptr && editor->onTap({width, height}, outcome.tap->x * scale, outcome.tap->y * scale)) return;
         const std::optional<Action> button = buttons->buttonAt(outcome.tap->x * scale, outcome.tap->y * scale);
         // A tap elsewhere chooses in the board list and closes the help; the
         // game has nothing to choose.

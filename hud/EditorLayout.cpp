@@ -134,9 +134,30 @@ EditorPage layoutEditor(BoardEditor& editor, const std::string& code, const Edit
     const float margin = std::round(hudEdgeMargin * pictureScale(view.picture.height));
     const float line = view.lineHeight;
 
+    // Buttons: a thumb's size where CSS pixels are large, else a line and a
+    // bit.
+    const float cssPixel = std::max(view.pixelsPerCssPixel, 1.0f);
+    const float padding = std::round(labelPaddingCss * cssPixel);
+    const float gap = std::round(gapCss * cssPixel);
+    const bool touchSized = view.pixelsPerCssPixel > 1.0f;
+    const float minimum = touchSized ? std::ceil(touchButtonMinimumCss * cssPixel) : 0.0f;
+    const float buttonHeight = std::max(minimum, std::ceil(line + 2.0f * padding));
+
     if (editor.mode() == BoardEditor::Mode::Trying) {
-        const std::string back = "Trying " + editor.name() + ": " + keysOf(Action::Edit) + " goes back to the edit";
-        layout.page.texts.push_back(pageLine(back, margin, height - margin - line, line, widthOf, TextStyle::Heading));
+        // One button back to the edit in the top right corner, where the
+        // display leaves room: a touch screen has no E.
+        const TouchButton back{Action::Edit, "Edit"};
+        const float buttonWidth = std::max(minimum, std::ceil(widthOf(back.label) + 2.0f * padding));
+        const PixelRect box{width - margin - buttonWidth, margin, width - margin, margin + buttonHeight};
+        layout.buttons.push_back({back.action, box});
+        layout.page.fills.push_back(box);
+        layout.page.frames.push_back(box);
+        layout.page.texts.push_back(pageLine(back.label, std::round(box.left + padding),
+                                             std::round(box.top + (buttonHeight - line) / 2.0f), line, widthOf,
+                                             TextStyle::Normal));
+        const std::string trying = "Trying " + editor.name() + ": " + keysOf(Action::Edit) + " goes back to the edit";
+        layout.page.texts.push_back(
+            pageLine(trying, margin, height - margin - line, line, widthOf, TextStyle::Heading));
         return layout;
     }
 
@@ -163,19 +184,12 @@ EditorPage layoutEditor(BoardEditor& editor, const std::string& code, const Edit
         if (seen) layout.page.tints.push_back(tint);
     }
 
-    // Buttons: a thumb's size where CSS pixels are large, else a line and a
-    // bit. In a wide picture they stand in columns down the right edge,
+    // In a wide picture the buttons stand in columns down the right edge,
     // beside the board; in a square or upright one they run in rows along
     // the bottom, as the game's touch buttons do.
-    const float cssPixel = std::max(view.pixelsPerCssPixel, 1.0f);
-    const float padding = std::round(labelPaddingCss * cssPixel);
-    const float gap = std::round(gapCss * cssPixel);
-    const bool touchSized = view.pixelsPerCssPixel > 1.0f;
-    const float minimum = touchSized ? std::ceil(touchButtonMinimumCss * cssPixel) : 0.0f;
     const std::vector<TouchButton>& buttons = editorButtons();
     float widestLabel = 0.0f;
     for (const TouchButton& button : buttons) widestLabel = std::max(widestLabel, widthOf(button.label));
-    const float buttonHeight = std::max(minimum, std::ceil(line + 2.0f * padding));
     const float swatchSide = buttonHeight - 2.0f * padding;
     const float buttonWidth = std::max(minimum, std::ceil(swatchSide + widestLabel + 3.0f * padding));
     const int count = static_cast<int>(buttons.size());

@@ -87,6 +87,28 @@ TEST(EditorLayout, ButtonsAndLinesFitEveryShapeApartAndAreFoundWhereDrawn) {
     }
 }
 
+// While the board is tried the one button goes back to the edit: a touch
+// screen has no E. It sits in the top right corner, clear of the display's
+// lines on the left.
+TEST(EditorLayout, TryingShowsOnlyTheWayBack) {
+    BoardEditor editor(boardFromArt({"S##G"}), "board", {0, 0});
+    editor.setMode(BoardEditor::Mode::Trying);
+    for (const float cssPixel : {1.0f, 3.0f}) {
+        const viewGeometry::PictureSize picture{1170, 2532};
+        const EditorView view{glm::mat4(1.0f), picture, cssPixel, 60.0f};
+        const EditorPage layout = layoutEditor(
+            editor, "code", view, [](const std::string& text) { return 30.0f * static_cast<float>(text.size()); });
+        ASSERT_EQ(layout.buttons.size(), 1u);
+        const PixelRect& box = layout.buttons.front().box;
+        EXPECT_EQ(layout.buttons.front().action, Action::Edit);
+        EXPECT_TRUE(inside({0.0f, 0.0f, 1170.0f, 2532.0f}, box));
+        EXPECT_GT(box.left, 1170.0f / 2.0f);
+        EXPECT_LT(box.bottom, 2532.0f / 4.0f);
+        EXPECT_GE(box.bottom - box.top, cssPixel > 1.0f ? touchButtonMinimumCss * cssPixel : 0.0f);
+        EXPECT_TRUE(layout.page.tints.empty());
+    }
+}
+
 // Where the view shows a tile, its tint covers it: the point the view
 // projects the tile's centre to lies inside the tint, and no other tint of
 // its colour holds that point.

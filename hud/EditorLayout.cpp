@@ -114,10 +114,11 @@ std::vector<std::string> editorStatusLines(BoardEditor& editor, const std::strin
     }
     const EditVerdict& verdict = editor.verdict();
     lines.push_back(verdict.text());
+    const auto tiles = [](std::size_t count) { return std::to_string(count) + (count == 1 ? " tile" : " tiles"); };
     if (!verdict.tilesOutOfView.empty())
-        lines.push_back(std::to_string(verdict.tilesOutOfView.size()) + " tiles out of view at the start (red)");
+        lines.push_back(tiles(verdict.tilesOutOfView.size()) + " out of view at the start (red)");
     if (!verdict.unlitTiles.empty())
-        lines.push_back(std::to_string(verdict.unlitTiles.size()) + " tiles the light does not reach (blue)");
+        lines.push_back(tiles(verdict.unlitTiles.size()) + " the light does not reach (blue)");
     if (!code.empty())
         lines.push_back("Code " +
                         (code.size() > shownCodeCharacters ? code.substr(0, shownCodeCharacters) + "..." : code));

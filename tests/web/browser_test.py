@@ -57,7 +57,14 @@ KEYS = {
     "F9": ("F9", "F9", 120, ""),
     "F11": ("F11", "F11", 122, ""),
     "Escape": ("Escape", "Escape", 27, ""),
+    "5": ("5", "Digit5", 53, "5"),
+    "6": ("6", "Digit6", 54, "6"),
+    "Ctrl+S": ("s", "KeyS", 83, ""),
+    "Ctrl+C": ("c", "KeyC", 67, ""),
 }
+# Keys pressed with Control held.
+CONTROL_KEYS = {"Ctrl+S", "Ctrl+C"}
+SAVED_BOARDS = "/home/web_user/.local/share/tumbleford/levels"
 
 # A roll and a camera glide each take 0.2 s of game time; after a goal the
 # game pauses 0.5 s, then glides to the next board.
@@ -74,6 +81,10 @@ VIEWS = [
     ("phone", 390, 844, 3, True),
 ]
 DESIGN_VIEW = ("design", 1024, 768, 1, False)
+TABLET_VIEW = ("tablet", 1024, 768, 2, True)
+# A stone tile painted in the middle of the picture moves the mean of a box
+# round it this far at least; the grid's faint tint gives way to the tile.
+TAP_PAINT_DISTANCE = 5.0
 MAX_DEVICE_PIXELS_PER_CSS_PIXEL = 2
 # The display's message lines stand in the picture's right half, within this
 # fraction of its height from the bottom.
@@ -206,10 +217,19 @@ class Game:
 
     def key(self, name, hold=0.05):
         key, code, virtual, text = KEYS[name]
-        common = {"key": key, "code": code, "windowsVirtualKeyCode": virtual, "nativeVirtualKeyCode": virtual}
+        control = name in CONTROL_KEYS
+        common = {"key": key, "code": code, "windowsVirtualKeyCode": virtual, "nativeVirtualKeyCode": virtual,
+                  "modifiers": 2 if control else 0}
+        # The browser's GLFW knows Control is down from Control's own key event.
+        held = {"key": "Control", "code": "ControlLeft", "windowsVirtualKeyCode": 17, "nativeVirtualKeyCode": 17,
+                "modifiers": 2}
+        if control:
+            self.browser.call("Input.dispatchKeyEvent", type="rawKeyDown", **held)
         self.browser.call("Input.dispatchKeyEvent", type="keyDown", text=text, **common)
         self.browser.pump(hold)
         self.browser.call("Input.dispatchKeyEvent", type="keyUp", **common)
+        if control:
+            self.browser.call("Input.dispatchKeyEvent", type="keyUp", **dict(held, modifiers=0))
 
     def canvas_box(self):
         return self.browser.evaluate(
@@ -228,6 +248,28 @@ class Game:
         with open(path, "wb") as f:
             f.write(base64.b64decode(data.split(",", 1)[1]))
         return path
+
+    def click(self, x, y, button="left"):
+        """A click at a point of the page, in CSS pixels."""
+        mouse = functools.partial(self.browser.call, "Input.dispatchMouseEvent", x=x, y=y, button=button)
+        mouse(type="mouseMoved")
+        self.browser.pump(0.05)
+        mouse(type="mousePressed", buttons=1, clickCount=1)
+        self.browser.pump(0.1)
+        mouse(type="mouseReleased", buttons=0, clickCount=1)
+        self.browser.pump(0.1)
+
+    def drag_along(self, points, pause):
+        """The left button held along points of the page, in CSS pixels."""
+        mouse = functools.partial(self.browser.call, "Input.dispatchMouseEvent")
+        (x, y), rest = points[0], points[1:]
+        mouse(type="mouseMoved", x=x, y=y)
+        mouse(type="mousePressed", x=x, y=y, button="left", buttons=1, clickCount=1)
+        for x, y in rest:
+            self.browser.pump(pause)
+            mouse(type="mouseMoved", x=x, y=y, button="left", buttons=1)
+        self.browser.pump(pause)
+        mouse(type="mouseReleased", x=x, y=y, button="left", buttons=0, clickCount=1)
 
     def drag(self, dx, steps, pause):
         x, y, width, height = self.canvas_box()
@@ -766,6 +808,71 @@ def board_address_plays_that_board(game, native):
     game.assert_clean("a wrong code")
 
 
+def editor_makes_and_keeps_a_board(game, native):
+    """#edit opens the editor in the page: the mouse paints rows of stone,
+    a start and a goal, Ctrl+S saves the board into the page's storage and
+    Ctrl+C copies the address that plays it; after a reload the board and
+    its list are still there, and the level tool solves the board. On a
+    tablet a tap paints the cell under it."""
+    game.view(DESIGN_VIEW)
+    game.open("#edit")
+    game.wait_for_start()
+    game.browser.pump(0.5)
+    x, y, width, height = game.canvas_box()
+    cx, cy = x + width / 2, y + height / 2
+    # The view centres cell (4, 4), about 48 CSS pixels across there, as natively.
+    wait = max(0.1, 2.0 / game.frame_rate(1.0))
+    for row in (-44, 0, 46):
+        game.drag_along([(cx - 152 + step * 24, cy + row) for step in range(14)], wait)
+    game.key("5")
+    game.click(cx - 96, cy)
+    game.key("6")
+    game.click(cx + 48, cy)
+    game.browser.evaluate("navigator.clipboard.writeText = text => { window.copiedAddress = text;"
+                          " return Promise.resolve(); }; true")
+    game.key("Ctrl+S")
+    saved_path = f"{SAVED_BOARDS}/board.txt"
+    game.wait_until("the save's line", lambda: f"Saved as {saved_path}" in game.lines(), 10)
+    game.key("Ctrl+C")
+    game.wait_until("the copied address", lambda: game.browser.evaluate("window.copiedAddress || ''"), 10)
+    copied = game.browser.evaluate("window.copiedAddress")
+    game.assert_clean("#edit")
+
+    # Written back to IndexedDB asynchronously, as progress is.
+    game.browser.pump(1.0)
+    game.open()
+    game.wait_for_start()
+    board = game.browser.evaluate(f"FS.readFile('{saved_path}', {{encoding: 'utf8'}})")
+    listed = game.browser.evaluate(f"FS.readFile('{SAVED_BOARDS}/levels.data', {{encoding: 'utf8'}})")
+    if listed.splitlines() != [saved_path]:
+        raise Failure(f"the saved boards' list after a reload: {listed!r}")
+    local = os.path.join(game.work, "saved.txt")
+    with open(local, "w") as f:
+        f.write(board)
+    code = native.run("tumbleford-levels", "code", local).strip()
+    solution = native.run("tumbleford-levels", "solve", local).split("path=", 1)[1].split()[0]
+    print(f"editor: {board.count(chr(10))} tiles saved, kept after a reload, solved in {solution}; copied {copied}")
+    if copied != game.url + "#board=" + code:
+        raise Failure(f"Ctrl+C copied {copied!r}, not the address of the board's code {code}")
+
+    game.view(TABLET_VIEW)
+    game.open("#edit")
+    game.wait_for_start()
+    game.browser.pump(0.5)
+    x, y, width, height = game.canvas_box()
+    # A box round the middle a little larger than the cell there.
+    centre = (width / 2 - 40, height / 2 - 30, 80, 60)
+    before = game.screenshot()
+    tap(game, x + width / 2, y + height / 2)
+    game.browser.pump(0.5)
+    painted = native.distance(game.screenshot(), before, [value * TABLET_VIEW[3] for value in centre])
+    print(f"editor on a tablet: a tap changed the middle of the picture by {painted:.2f}")
+    if not painted > TAP_PAINT_DISTANCE:
+        raise Failure("a tap on the board painted nothing")
+    game.assert_clean("#edit on a tablet")
+    game.view(VIEWS[0])
+
+
 def no_webgl2_gets_a_message(url):
     with Browser(extra_flags=["--disable-webgl2"]) as browser:
         game = Game(browser, url, None)
@@ -810,6 +917,7 @@ def main():
                 missing_data_behaves_as_on_the_desktop(game, native)
                 wireframe_without_the_extension(game, native)
                 board_address_plays_that_board(game, native)
+                editor_makes_and_keeps_a_board(game, native)
             no_webgl2_gets_a_message(url)
         except (Failure, DevToolsError, subprocess.CalledProcessError) as error:
             print(f"FAIL: {error}", file=sys.stderr)

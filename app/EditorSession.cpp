@@ -145,6 +145,7 @@ void EditorSession::save() {
         return;
     }
     const BoardSave saved = saveBoard(savedBoardsFolder, editor->name(), editor->board());
+    if (saved.saved()) editor->markSaved();
     editor->setNotice(saved.saved() ? "Saved as " + saved.path : "Not saved: " + saved.problem);
     printMessage(editor->notice());
 }

@@ -13,6 +13,7 @@ BoardEditor::BoardEditor(const BoardLayout& board, std::string name, GridCell vi
 void BoardEditor::changed() {
     ++revision;
     noticeText.clear();
+    leaveWarned = false;
 }
 
 void BoardEditor::moveViewCentre(int dx, int dz) {
@@ -62,6 +63,11 @@ BoardEditor::Outcome BoardEditor::onAction(Action action) {
             return {true, Request::None};
         case Action::Edit:
         case Action::Quit:
+            if (unsaved() && !leaveWarned) {
+                leaveWarned = true;
+                noticeText = "Not saved: Ctrl+S saves it, E again leaves without saving";
+                return {true, Request::None};
+            }
             return {true, Request::Leave};
         case Action::Restart:
         case Action::Hint:

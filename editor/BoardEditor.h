@@ -68,6 +68,12 @@ public:
     void onCharacter(unsigned int codepoint);
     void onNameKey(int key);
 
+    // The shell's word that the board as it stands is saved: leaving then
+    // asks nothing. Until then, the first Edit or Quit that would leave a
+    // changed board only says so; the next one leaves.
+    void markSaved() { savedRevision = revision; }
+    bool unsaved() const { return revision != savedRevision; }
+
     // The shell's word on the last request, shown until the next edit.
     void setNotice(std::string text) { noticeText = std::move(text); }
     const std::string& notice() const { return noticeText; }
@@ -85,6 +91,8 @@ private:
     std::optional<std::string> typedName;
     GridCell centre;
     std::uint64_t revision = 0;
+    std::uint64_t savedRevision = 0;
+    bool leaveWarned = false;
     std::string noticeText;
     // The button whose stroke is open, if any.
     enum class Stroke { None, Paint, Erase, Turn };

@@ -169,6 +169,23 @@ TEST(BoardEditor, TakesTheBoardsActionsAndLeavesTheRestToTheGame) {
     EXPECT_TRUE(editor.pointerTurnsView(true, false));
 }
 
+// A changed board is not left on one key: the first says it is not saved.
+TEST(BoardEditor, LeavingAChangedBoardAsksTwiceUntilItIsSaved) {
+    using Request = BoardEditor::Request;
+    BoardEditor editor(boardFromArt({"S##G"}), "board", {0, 0});
+    EXPECT_EQ(editor.onAction(Action::Quit).request, Request::Leave) << "unchanged: leaves at once";
+    editor.onTap({4, 0});
+    EXPECT_EQ(editor.onAction(Action::Edit).request, Request::None);
+    EXPECT_NE(editor.notice().find("Not saved"), std::string::npos);
+    editor.onTap({5, 0});
+    EXPECT_EQ(editor.onAction(Action::Quit).request, Request::None) << "an edit between asks again";
+    EXPECT_EQ(editor.onAction(Action::Quit).request, Request::Leave);
+    editor.markSaved();
+    EXPECT_EQ(editor.onAction(Action::Edit).request, Request::Leave) << "saved: leaves at once";
+    editor.onAction(Action::Undo);
+    EXPECT_TRUE(editor.unsaved()) << "an undo after the save changes the board too";
+}
+
 TEST(BoardEditor, TheArrowsMoveTheViewWithinTheGridAndPlayNeedsAStart) {
     BoardEditor editor(boardFromArt({"##G"}), "board", {0, 1});
     editor.onAction(Action::RollLeft);

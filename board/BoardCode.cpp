@@ -107,22 +107,6 @@ std::string cellName(int x, int z) {
     return "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
 }
 
-// The smallest box holding every tile; none for a board without tiles.
-std::optional<BoardBox> tileBox(const BoardLayout& board) {
-    int minX = gridSize, minZ = gridSize, maxX = -1, maxZ = -1;
-    for (int x = 0; x < gridSize; ++x) {
-        for (int z = 0; z < gridSize; ++z) {
-            if (board.typeAt(x, z) == SquareType::Empty) continue;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minZ = std::min(minZ, z);
-            maxZ = std::max(maxZ, z);
-        }
-    }
-    if (maxX < 0) return std::nullopt;
-    return BoardBox{minX, minZ, maxX - minX + 1, maxZ - minZ + 1};
-}
-
 std::vector<TileRun> runsOfBox(const BoardLayout& board, const BoardBox& box) {
     std::vector<TileRun> runs;
     for (int z = box.z; z < box.z + box.depth; ++z) {
@@ -148,6 +132,21 @@ bool hasTileOfType(const BoardLayout& board, int type) {
 }
 
 }  // namespace
+
+std::optional<BoardBox> tileBox(const BoardLayout& board) {
+    int minX = gridSize, minZ = gridSize, maxX = -1, maxZ = -1;
+    for (int x = 0; x < gridSize; ++x) {
+        for (int z = 0; z < gridSize; ++z) {
+            if (board.typeAt(x, z) == SquareType::Empty) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minZ = std::min(minZ, z);
+            maxZ = std::max(maxZ, z);
+        }
+    }
+    if (maxX < 0) return std::nullopt;
+    return BoardBox{minX, minZ, maxX - minX + 1, maxZ - minZ + 1};
+}
 
 std::string whyNoBoardCode(const BoardLayout& board) {
     if (!tileBox(board)) return "the board has no tiles";

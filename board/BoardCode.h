@@ -66,6 +66,9 @@ struct BoardBox {
     int depth = 0;
 };
 
+// The smallest box holding every tile; none for a board without tiles.
+std::optional<BoardBox> tileBox(const BoardLayout& board);
+
 struct TileRun {
     int type = 0;
     int length = 1;

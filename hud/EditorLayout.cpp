@@ -253,10 +253,5 @@ EditorPage layoutEditor(BoardEditor& editor, const std::string& code, const Edit
 }
 
 std::optional<Action> editorButtonAt(const EditorPage& layout, float x, float y) {
-    for (const PlacedTouchButton& button : layout.buttons) {
-        if (x >= button.box.left && x < button.box.right && y >= button.box.top && y < button.box.bottom) {
-            return button.action;
-        }
-    }
-    return std::nullopt;
+    return buttonAt(layout.buttons, x, y);
 }

@@ -63,7 +63,11 @@ TouchButtonPage layoutTouchButtons(int pictureWidth, int pictureHeight, float pi
 }
 
 std::optional<Action> touchButtonAt(const TouchButtonPage& layout, float x, float y) {
-    for (const PlacedTouchButton& button : layout.buttons) {
+    return buttonAt(layout.buttons, x, y);
+}
+
+std::optional<Action> buttonAt(const std::vector<PlacedTouchButton>& buttons, float x, float y) {
+    for (const PlacedTouchButton& button : buttons) {
         if (x >= button.box.left && x < button.box.right && y >= button.box.top && y < button.box.bottom) {
             return button.action;
         }

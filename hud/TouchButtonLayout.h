@@ -33,5 +33,7 @@ struct TouchButtonPage {
 TouchButtonPage layoutTouchButtons(int pictureWidth, int pictureHeight, float pixelsPerCssPixel,
                                    const TextWidth& widthOf, float lineHeight);
 
-// The button under a point in window pixels, if any.
+// The button under a point in window pixels, if any: of these buttons, or
+// of the touch buttons' page.
+std::optional<Action> buttonAt(const std::vector<PlacedTouchButton>& buttons, float x, float y);
 std::optional<Action> touchButtonAt(const TouchButtonPage& layout, float x, float y);

@@ -82,11 +82,7 @@ code=$(sed -n 's/^Board code: //p' "$out")
 solution=$("$levels" solve "$saved") || fail "the painted board is unsolvable: $(cat "$saved")"
 path=${solution##*path=}
 path=${path%% *}
-key=$(python3 -c 'import sys
-key = 0xcbf29ce484222325
-for byte in open(sys.argv[1], "rb").read():
-    key = ((key ^ byte) * 0x100000001b3) % 2**64
-print("%016x" % key)' "$saved") || fail "no key for the saved board"
+key=$(level_key "$saved") || fail "no key for the saved board"
 
 out="$work/play.out"
 start_game "$out" --levels "$folder/levels.data"

@@ -75,11 +75,7 @@ show_third_board() {
 
 # The record is keyed by the level file's bytes (64-bit FNV-1a), as the
 # pack's record of the same board is.
-key=$(python3 -c 'import sys
-key = 0xcbf29ce484222325
-for byte in open(sys.argv[1], "rb").read():
-    key = ((key ^ byte) * 0x100000001b3) % 2**64
-print("%016x" % key)' "$DATA/$third") || fail "no key for $third"
+key=$(level_key "$DATA/$third") || fail "no key for $third"
 show_third_board "$work/list.out" --levels "$list" --level 2
 play_moves "$path"
 tries=20

@@ -85,6 +85,16 @@ closer_to() {
     }
 }
 
+# level_key FILE: the key a level file's records are kept under in the
+# progress file, the 64-bit FNV-1a hash of its bytes.
+level_key() {
+    python3 -c 'import sys
+key = 0xcbf29ce484222325
+for byte in open(sys.argv[1], "rb").read():
+    key = ((key ^ byte) * 0x100000001b3) % 2**64
+print("%016x" % key)' "$1"
+}
+
 # The key that plays a move letter of the level tool's solutions.
 key_for() {
     case $1 in

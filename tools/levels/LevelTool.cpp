@@ -264,27 +264,18 @@ int mapCommand(const std::string& levelPath, std::ostream& out, std::ostream& er
     const std::optional<LevelFileContent> content = readLevelOrComplain(levelPath, err);
     if (!content) return exitBadInput;
     const BoardLayout board = BoardLayout::fromContent(*content);
-    int minX = gridSize, minZ = gridSize, maxX = -1, maxZ = -1;
-    for (int x = 0; x < gridSize; ++x) {
-        for (int z = 0; z < gridSize; ++z) {
-            if (board.typeAt(x, z) == SquareType::Empty) continue;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minZ = std::min(minZ, z);
-            maxZ = std::max(maxZ, z);
-        }
-    }
     out << "start=" << board.start << " goal=" << board.goal << '\n';
-    if (maxX < 0) {
+    const std::optional<BoardBox> box = tileBox(board);
+    if (!box) {
         out << "empty board\n";
     } else {
-        out << "origin=" << GridCell{minX, minZ} << " size=" << (maxX - minX + 1) << 'x' << (maxZ - minZ + 1)
+        out << "origin=" << GridCell{box->x, box->z} << " size=" << box->width << 'x' << box->depth
             << " (one row per z, x growing to the right)\n";
-    }
-    for (int z = minZ; z <= maxZ; ++z) {
-        std::string row;
-        for (int x = minX; x <= maxX; ++x) row.push_back(mapCharacter(board.typeAt(x, z)));
-        out << row << '\n';
+        for (int z = box->z; z < box->z + box->depth; ++z) {
+            std::string row;
+            for (int x = box->x; x < box->x + box->width; ++x) row.push_back(mapCharacter(board.typeAt(x, z)));
+            out << row << '\n';
+        }
     }
     reportFaults(levelPath, *content, board, out);
     return exitOk;

@@ -24,10 +24,6 @@ DATA=$work/data
 printf '5 5 4\n6 5 1\n7 5 1\n8 5 6\n5 9 5\n' >"$DATA/levels/sound.txt"
 echo levels/sound.txt >"$DATA/levels/levels.data"
 
-stamp() {
-    date +%s.%N
-}
-
 # record WAV: from now on the game's output goes to WAV, as 16-bit mono.
 record() {
     printf '[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\nfrequency = 44100\n[wave]\nfile = %s\n' \
@@ -79,11 +75,10 @@ record "$work/on.wav"
 start_game "$work/on.txt"
 focus_game
 wait_for_recording "$work/on.wav"
-left_at=$(stamp)
-xdotool key Left
-sleep 1
-right_at=$(stamp)
-xdotool key Right
+# Left and Right together: the refused move's knock and the roll's start
+# in one frame or the next, so that the landing is timed from the knock in
+# the recording itself, whatever the machine's load does to the keys.
+xdotool key --delay 20 Left Right
 sleep 1
 xdotool key Right
 sleep 1.5
@@ -103,9 +98,10 @@ awk -v k="$knock" -v w="$wood" -v c="$change" -v r="$rock" 'BEGIN { exit !(k < w
 # roll of 0.2 s ends: both measured in the one recording.
 within "$(awk -v c="$change" -v r="$rock" 'BEGIN { print r - c }')" 0.15 0.32 ||
     fail "the rock landing came $(awk -v c="$change" -v r="$rock" 'BEGIN { print r - c }') s after the change sound, not as the roll ended"
-# The knock is on its key's frame; the wood landing a roll after its key.
-late=$(awk -v k="$knock" -v w="$wood" -v l="$left_at" -v r="$right_at" 'BEGIN { print (w - k) - (r - l) }')
-within "$late" 0.08 0.35 || fail "the wood landing came $late s after its key, expected about 0.2"
+# The knock is on its key's frame; the wood landing a roll (0.2 s) after
+# the key pressed with it, give or take a frame.
+late=$(awk -v k="$knock" -v w="$wood" 'BEGIN { print w - k }')
+within "$late" 0.15 0.4 || fail "the wood landing came $late s after its key, expected about 0.2"
 
 # Started muted: the refused move is silent; M unmutes, and the roll after it sounds.
 TUMBLEFORD_AUDIO=0

@@ -1,12 +1,12 @@
 #pragma once
 // The way into the game for keys, pad buttons and touch: each key event goes
-// through the table
-// of actions (input/ActionTable.h) and the router (input/ActionRouter.h),
-// which sends the action to the open overlay or to the game. The design's
-// render aids (F3, F4, F9) act on release, everything else on press.
-// Letters arrive as the letter the keyboard's layout types.
-// Registered with the platform layer by the Token's construction; runs on the
-// main thread inside the buffer swap, after the frame's last draw.
+// through the table of actions (input/ActionTable.h) and the router
+// (input/ActionRouter.h), which sends the action to the open overlay (the
+// help, the board list, the editor) or to the game. The design's render
+// aids (F3, F4, F9) act on release, everything else on press. Letters arrive
+// as the letter the keyboard's layout types. Registered with the platform
+// layer by the Token's construction; runs on the main thread inside the
+// buffer swap, after the frame's last draw.
 
 // What the three toggles last set; the initial values mirror the start-up
 // state (filled polygons, GL_NEAREST on the start-up texture, blending on).

@@ -155,4 +155,37 @@ TEST(CommandLine, EndlessTakesAnOptionalSeedAndNoStartBoard) {
     EXPECT_FALSE(parseCommandLine({"--level", "2"}).endless);
 }
 
+// --edit starts in the editor, on a file's board when one follows, and
+// takes no start board or run of its own; a code's board goes with it.
+TEST(CommandLine, EditTakesAnOptionalFile) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;
+        const char* complaintHas;
+    };
+    const Case cases[] = {
+        {{"--edit"}, "", ""},
+        {{"--edit", "my board.txt"}, "my board.txt", ""},
+        {{"--edit", "--window", "800x600"}, "", ""},
+        {{"--fullscreen", "--edit", "b.txt"}, "b.txt", ""},
+        {{"--edit", "--board", "B1"}, "", ""},
+        {{"--edit", "--levels", "mine.list"}, "", ""},
+        {{"--edit", "--level", "2"}, "", "the editor starts on its own board"},
+        {{"--endless", "7", "--edit"}, "", "the editor starts on its own board"},
+        {{"--edit", "a.txt", "--edit", "b.txt"}, "", "one board only"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& argument : c.arguments) joined += argument + " ";
+        const CommandLine line = parseCommandLine(c.arguments);
+        const bool refused = *c.complaintHas != '\0';
+        EXPECT_EQ(line.action, refused ? Action::Refuse : Action::Play) << joined;
+        EXPECT_NE(line.complaint.find(c.complaintHas), std::string::npos) << joined << ": " << line.complaint;
+        if (refused) continue;
+        EXPECT_TRUE(line.edit) << joined;
+        EXPECT_EQ(line.editedFile, c.file) << joined;
+    }
+    EXPECT_FALSE(parseCommandLine({"--level", "2"}).edit);
+}
+
 }  // namespace

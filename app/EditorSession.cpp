@@ -26,12 +26,12 @@ EditorSession::EditorSession(Token* followedToken, Camera* viewCamera, LevelList
 
 EditorSession::~EditorSession() = default;
 
-void EditorSession::open(const BoardLayout& board, const std::string& name) {
+void EditorSession::open(const BoardLayout& board, const std::string& name, std::optional<GridCell> viewCentre) {
     gameBoard = gameLevels->index;
-    // An empty board is seen from a few cells inside its corner, so that the
-    // view holds the grid's cells rather than the land beyond its edges.
-    const bool empty = board.types == BoardLayout{}.types;
-    const GridCell centre = empty ? emptyBoardViewCentre : GridCell{token->cubeA.x, token->cubeA.z};
+    // A board without a start, an empty one say, is seen from a few cells
+    // inside the grid's corner, so that the view holds the grid's cells
+    // rather than the land beyond its edges.
+    const GridCell centre = viewCentre.value_or(board.hasStart ? board.start : emptyBoardViewCentre);
     editor = std::make_unique<BoardEditor>(board, name, centre);
     boardList = std::make_unique<LevelList>();
     boardList->levels.push_back(new Level());
@@ -45,7 +45,9 @@ void EditorSession::openOnCurrentBoard() {
     // A roll or the goal's pause finishes first, as a board change waits for it.
     if (isOpen() || !token->acceptsInput()) return;
     const std::string& path = gameLevels->paths[gameLevels->index];
-    open(gameLevels->current()->layout(), std::filesystem::path(path).stem().string());
+    // The view stays where the block is.
+    open(gameLevels->current()->layout(), std::filesystem::path(path).stem().string(),
+         GridCell{token->cubeA.x, token->cubeA.z});
 }
 
 void EditorSession::playFile(const std::string& path) {

@@ -31,9 +31,9 @@ public:
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
 
-    // Opens the editor on board, saved under name; the view starts on the
-    // cell the block stands on.
-    void open(const BoardLayout& board, const std::string& name);
+    // Opens the editor on board, saved under name; the view starts on
+    // viewCentre, or, without one, on the board's start.
+    void open(const BoardLayout& board, const std::string& name, std::optional<GridCell> viewCentre = std::nullopt);
     // On the board being played, named after its file.
     void openOnCurrentBoard();
     // Opens the editor on a level file and tries its board at once: one of

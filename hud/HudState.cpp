@@ -32,7 +32,7 @@ HudState::HudState(std::function<BoardFacts(std::size_t board)> boardFacts) : fa
 void HudState::start(std::size_t startBoard, int startMoves) {
     enterBoard(startBoard);
     moves = startMoves;
-    ++changes;
+    changes.bump();
 }
 
 void HudState::enterBoard(std::size_t newBoard) {
@@ -54,10 +54,10 @@ void HudState::onTokenEvent(const TokenEvent& event) {
         clearHint();
         if (!card.shown()) return;
         card.dismiss();
-        ++changes;
+        changes.bump();
         return;
     }
-    ++changes;
+    changes.bump();
     moves = event.moves;
     // A refused move leaves the block where the hint was for.
     if (event.type != TokenEventType::MoveRefused) clearHint();
@@ -102,43 +102,43 @@ void HudState::update(double dt) {
         --stepsUnseen;
         return;
     }
-    if (card.update(dt)) ++changes;
+    if (card.update(dt)) changes.bump();
     for (Message& message : messages) message.remaining -= dt;
     const auto expired = std::remove_if(messages.begin(), messages.end(),
                                         [](const Message& message) { return message.remaining <= 0.0; });
     if (expired == messages.end()) return;
     messages.erase(expired, messages.end());
-    ++changes;
+    changes.bump();
 }
 
 void HudState::offerContinue(std::optional<std::size_t> continueBoard) {
     continueAt = continueBoard;
-    ++changes;
+    changes.bump();
 }
 
 void HudState::offerHelp() {
     helpOffered = true;
-    ++changes;
+    changes.bump();
 }
 
 void HudState::setSoundMuted(bool soundMuted) {
     if (muted == soundMuted) return;
     muted = soundMuted;
-    ++changes;
+    changes.bump();
 }
 
 void HudState::showHint(std::optional<RollDirection> given) {
     hint = given;
     hintMissing = !given;
     if (given) ++hintsGiven;
-    ++changes;
+    changes.bump();
 }
 
 void HudState::clearHint() {
     if (!hint && !hintMissing) return;
     hint.reset();
     hintMissing = false;
-    ++changes;
+    changes.bump();
 }
 
 std::vector<std::string> HudState::statusLines() const {

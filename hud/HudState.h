@@ -18,6 +18,7 @@
 
 #include "board/TokenEvent.h"
 #include "hud/CompletionCard.h"
+#include "hud/Revision.h"
 
 // An endless run's board: the run's seed and the most boards a run on it
 // has reached, kept or this one.
@@ -77,7 +78,7 @@ public:
     const std::vector<std::string>& cardLines() const { return card.lines(); }
     // Changes whenever the lines may have: a display can keep what it drew
     // while this stays the same.
-    std::uint64_t revision() const { return changes; }
+    std::uint64_t revision() const { return changes.get(); }
 
     bool visible = true;
     bool soundMuted() const { return muted; }
@@ -108,5 +109,5 @@ private:
     std::optional<RollDirection> hint;
     bool hintMissing = false;
     int hintsGiven = 0;
-    std::uint64_t changes = 0;
+    Revision changes;
 };

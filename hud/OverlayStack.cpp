@@ -23,12 +23,12 @@ bool passesThrough(Action action) {
 }  // namespace
 
 void OverlayStack::openHelp() {
-    ++changes;
+    changes.bump();
     if (!isOpen(Overlay::Help)) open.push_back(Overlay::Help);
 }
 
 void OverlayStack::openBoards(BoardMenu boards) {
-    ++changes;
+    changes.bump();
     menu = std::move(boards);
     if (!isOpen(Overlay::Boards)) open.push_back(Overlay::Boards);
 }
@@ -54,7 +54,7 @@ void OverlayStack::close(Overlay overlay) {
 OverlayStack::Outcome OverlayStack::onAction(Action action) {
     const std::optional<Overlay> shown = top();
     if (!shown) return {};
-    ++changes;
+    changes.bump();
     if (*shown == Overlay::Help) {
         close(Overlay::Help);
         return {!passesThrough(action), std::nullopt, std::nullopt};
@@ -104,6 +104,6 @@ OverlayStack::Outcome OverlayStack::onAction(Action action) {
 
 void OverlayStack::closeHelp() {
     if (top() != Overlay::Help) return;
-    ++changes;
+    changes.bump();
     close(Overlay::Help);
 }

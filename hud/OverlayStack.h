@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hud/BoardMenu.h"
+#include "hud/Revision.h"
 #include "input/Action.h"
 
 enum class Overlay { Help, Boards };
@@ -47,12 +48,12 @@ public:
     void closeHelp();
     // Changes whenever what the overlays show may have: their drawing can
     // keep its layout while this stays the same.
-    std::uint64_t revision() const { return changes; }
+    std::uint64_t revision() const { return changes.get(); }
 
 private:
     void close(Overlay overlay);
 
     std::vector<Overlay> open;
     std::optional<BoardMenu> menu;
-    std::uint64_t changes = 0;
+    Revision changes;
 };

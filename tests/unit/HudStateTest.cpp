@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -347,6 +349,30 @@ TEST_F(HudStateTest, RevisionChangesWheneverTheLinesDo) {
     hud.update(0.25);
     EXPECT_EQ(hud.revision(), settled) << "nothing expired, nothing to lay out again";
     EXPECT_GT(unchangedSteps, 0) << "the steps should include one that changes no line";
+}
+
+}  // namespace
+
+namespace {
+
+// The game's display and an edited board's try take turns on the screen,
+// drawn by one overlay that keeps its layout while the revision stays: two
+// states, each changed as often as the other, must never share one.
+TEST(HudStateRevision, NoTwoStatesShareARevision) {
+    const auto facts = [](std::size_t) { return BoardFacts{}; };
+    HudState game(facts);
+    auto tried = std::make_unique<HudState>(facts);
+    EXPECT_NE(game.revision(), tried->revision());
+    for (int step = 0; step < 3; ++step) {
+        game.start(0, 0);
+        tried->start(0, 0);
+        EXPECT_NE(game.revision(), tried->revision()) << step;
+    }
+    const std::uint64_t shown = tried->revision();
+    tried = std::make_unique<HudState>(facts);
+    tried->start(0, 0);
+    EXPECT_NE(tried->revision(), shown) << "a new state where an old one was";
+    EXPECT_NE(tried->revision(), game.revision());
 }
 
 }  // namespace

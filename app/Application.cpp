@@ -213,7 +213,7 @@ void Application::startSession() {
     setTouchTargets(&touchButtons, camera, editor);
     glfw2::setTouchCallback(touchCallback);
     if (startBoard != 0) token->enterBoard(startBoard);
-    if (editedBoard) editor->open(*editedBoard, editedBoardName);
+    if (editedBoard) editor->open(editedBoard->board, editedBoard->name);
 }
 
 void Application::openEditor() {

@@ -118,9 +118,8 @@ public:
     GameSession* session = nullptr;
     // The editor, open or not; what the frame shows and plays comes through it.
     EditorSession* editor = nullptr;
-    // Set before init() to start in the editor on this board, named so.
-    std::optional<BoardLayout> editedBoard;
-    std::string editedBoardName;
+    // Set before init() to start in the editor on this board.
+    std::optional<NamedBoard> editedBoard;
     HudOverlay hudOverlay;
     // Over the display: the board list, then the help, which may open over it.
     OverlayPainter overlayPainter;

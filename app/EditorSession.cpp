@@ -6,7 +6,6 @@
 #include "app/KeyCallback.h"
 #include "board/BoardCode.h"
 #include "board/Level.h"
-#include "board/LevelFileReader.h"
 #include "board/Token.h"
 #include "editor/SavedBoards.h"
 #include "input/ActionTable.h"
@@ -52,12 +51,13 @@ void EditorSession::openOnCurrentBoard() {
 
 void EditorSession::playFile(const std::string& path) {
     if (isOpen() || !token->acceptsInput()) return;
-    const LevelFileContent content = readLevelFile(path);
-    if (!content.opened || !content.refusal.empty()) {
-        printMessage("Cannot play " + path + ": " + (content.refusal.empty() ? "cannot open it" : content.refusal));
+    std::string why;
+    const std::optional<BoardLayout> board = BoardLayout::fromFile(path, &why);
+    if (!board) {
+        printMessage("Cannot play " + path + ": " + why);
         return;
     }
-    open(BoardLayout::fromContent(content), std::filesystem::path(path).stem().string());
+    open(*board, std::filesystem::path(path).stem().string());
     takes(Action::PlayEdit);
 }
 
@@ -98,7 +98,7 @@ bool EditorSession::takes(Action action) {
         case BoardEditor::Request::None:
             break;
     }
-    if (isOpen() && editing()) camera->focus = editor->viewCentre();
+    if (editing()) camera->focus = editor->viewCentre();
     return outcome.taken;
 }
 
@@ -134,7 +134,10 @@ void EditorSession::leave() {
         tokenOnEditedBoard = false;
     }
     setKeySession(gameSession);
+    // The camera is the game's again, its left-button turn included: the
+    // press on Leave that brought the editor here held it off.
     camera->focus.reset();
+    camera->mouseTurns = true;
     camera->resetView();
     trial.reset();
     editor.reset();

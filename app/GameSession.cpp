@@ -6,7 +6,6 @@
 #include "audio/SoundCues.h"
 #include "audio/SoundPlayer.h"
 #include "board/Level.h"
-#include "board/LevelFileReader.h"
 #include "board/LevelList.h"
 #include "board/ListFileReader.h"
 #include "board/Solver.h"
@@ -243,15 +242,26 @@ std::vector<YourBoardRow> GameSession::readYourBoards(const std::string& listPat
         if (rows.size() == maxYourBoardsListed) break;
         YourBoardRow row;
         row.name = std::filesystem::path(listed.path).stem().string();
-        const LevelFileContent content = readLevelFile(listed.path);
-        if (content.opened && content.refusal.empty()) {
-            const Solution solution = solveLevel(BoardLayout::fromContent(content));
-            if (solution.solvable) row.par = solution.moves;
-        }
+        std::string why;
+        if (const std::optional<BoardLayout> board = BoardLayout::fromFile(listed.path, &why))
+            row.par = parOfYourBoard(*board);
         yourBoardPaths.push_back(listed.path);
         rows.push_back(row);
     }
     return rows;
+}
+
+// The list is read afresh each time it opens, but a board is solved once:
+// the same board, by its tiles and markers, has the same par.
+std::optional<int> GameSession::parOfYourBoard(const BoardLayout& board) {
+    const std::string key = levelFileText(board) + std::to_string(board.start.x) + "," + std::to_string(board.start.z) +
+                            " " + std::to_string(board.goal.x) + "," + std::to_string(board.goal.z);
+    auto known = yourBoardPars.find(key);
+    if (known == yourBoardPars.end()) {
+        const Solution solution = solveLevel(board);
+        known = yourBoardPars.emplace(key, solution.solvable ? std::optional<int>(solution.moves) : std::nullopt).first;
+    }
+    return known->second;
 }
 
 void GameSession::closeHelp() {

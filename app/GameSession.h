@@ -13,12 +13,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "board/BoardFaults.h"
+#include "board/BoardLayout.h"
 #include "board/TokenEvent.h"
 #include "generator/EndlessRun.h"
 #include "hud/HudState.h"
@@ -90,6 +92,7 @@ private:
     bool extendRun();
     void recordRunReached(int boards);
     std::vector<YourBoardRow> readYourBoards(const std::string& listPath);
+    std::optional<int> parOfYourBoard(const BoardLayout& board);
 
     Token* token;
     LevelList* levels;
@@ -108,6 +111,9 @@ private:
     std::optional<EndlessRun> endlessRun;
     // The files of the rows on the board list's second page.
     std::vector<std::string> yourBoardPaths;
+    // The par of each of the player's boards solved so far, by its level
+    // file's text and its start and goal.
+    std::map<std::string, std::optional<int>> yourBoardPars;
     // Each is solved as the list opens; a few hundred stay quick.
     static constexpr std::size_t maxYourBoardsListed = 200;
 };

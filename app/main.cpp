@@ -14,7 +14,6 @@
 #include "app/CommandLine.h"
 #include "app/KeyCallback.h"
 #include "board/BoardCode.h"
-#include "board/LevelFileReader.h"
 #include "board/ListFileReader.h"
 #include "platform/FrameLoop.h"
 #include "platform/Glfw2.h"
@@ -101,6 +100,19 @@ int main(int argc, char** argv) {
         }
     }
     if (!line.levelList.empty() && !levelListReadable(line.levelList)) return 1;
+    // The editor's board: a file's, a code's, or an empty one.
+    std::optional<Application::NamedBoard> edited;
+    if (line.edit && !line.editedFile.empty()) {
+        std::string why;
+        const std::optional<BoardLayout> board = BoardLayout::fromFile(line.editedFile, &why);
+        if (!board) {
+            std::fprintf(stderr, "tumbleford: --edit %s: %s\n", line.editedFile.c_str(), why.c_str());
+            return 1;
+        }
+        edited = Application::NamedBoard{*board, std::filesystem::path(line.editedFile).stem().string()};
+    } else if (line.edit) {
+        edited = Application::NamedBoard{codedBoard.value_or(BoardLayout{}), "board"};
+    }
 
     Application* application = new Application();
 #ifdef __EMSCRIPTEN__
@@ -111,21 +123,7 @@ int main(int argc, char** argv) {
     if (!line.levelList.empty()) application->levelListPath = line.levelList;
     if (codedBoard) application->singleBoard = Application::NamedBoard{*codedBoard, "board " + *line.boardCode};
     if (line.endless) application->endlessSeed = line.endlessSeed ? *line.endlessSeed : drawnSeed();
-    if (line.edit) {
-        // With --board and no file, the editor opens on the code's board.
-        application->editedBoard = codedBoard.value_or(BoardLayout{});
-        application->editedBoardName = "board";
-        if (!line.editedFile.empty()) {
-            const LevelFileContent content = readLevelFile(line.editedFile);
-            if (!content.opened || !content.refusal.empty()) {
-                const std::string why = content.refusal.empty() ? "cannot open it" : content.refusal;
-                std::fprintf(stderr, "tumbleford: --edit %s: %s\n", line.editedFile.c_str(), why.c_str());
-                return 1;
-            }
-            application->editedBoard = BoardLayout::fromContent(content);
-            application->editedBoardName = std::filesystem::path(line.editedFile).stem().string();
-        }
-    }
+    application->editedBoard = edited;
     application->window = line.window;
     application->progressPath = keptProgressPath();
     application->progressSaveTiming.holdBeforeRename = testSaveDelay();

@@ -21,3 +21,10 @@ BoardLayout BoardLayout::fromContent(const LevelFileContent& content) {
     applySquares(content, board);
     return board;
 }
+
+std::optional<BoardLayout> BoardLayout::fromFile(const std::string& path, std::string* why) {
+    const LevelFileContent content = readLevelFile(path);
+    if (content.opened) return fromContent(content);
+    *why = content.refusal.empty() ? "cannot open it" : content.refusal;
+    return std::nullopt;
+}

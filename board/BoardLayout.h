@@ -11,6 +11,7 @@
 // type Start, whatever later lines do to that cell, and likewise a goal.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "board/GridCell.h"
@@ -24,6 +25,9 @@ public:
     int typeAt(int x, int z) const;
 
     static BoardLayout fromContent(const LevelFileContent& content);
+    // The board of a level file; none when it cannot be read, with one line
+    // on why in *why.
+    static std::optional<BoardLayout> fromFile(const std::string& path, std::string* why);
 
     std::array<std::array<int, gridSize>, gridSize> types{};  // types[x][z]
     GridCell start;

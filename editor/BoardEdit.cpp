@@ -116,7 +116,8 @@ void BoardEdit::beginStroke(int type) {
 }
 
 void BoardEdit::strokeTo(GridCell cell) {
-    if (!stroking) return;
+    // The pointer resting on a cell changes nothing more.
+    if (!stroking || (strokeHasCell && cell == strokeLastCell)) return;
     if (isMarker(strokeType)) {
         // Only the stroke's last cell counts: the marker moves as a single
         // paint would from the board before the stroke.
@@ -158,9 +159,9 @@ bool BoardEdit::undo() {
 }
 
 const EditVerdict& BoardEdit::verdict() {
-    if (verdictStale) {
+    if (verdictRevision != boardChanges) {
         cachedVerdict = judgeBoard(layout);
-        verdictStale = false;
+        verdictRevision = boardChanges;
     }
     return cachedVerdict;
 }
@@ -174,7 +175,7 @@ void BoardEdit::setMarkers(const Markers& marked) {
     layout.goal = marked.goal;
     layout.hasStart = marked.hasStart;
     layout.hasGoal = marked.hasGoal;
-    verdictStale = true;
+    ++boardChanges;
 }
 
 bool BoardEdit::touchedInOpenStep(GridCell cell) const {
@@ -190,7 +191,7 @@ void BoardEdit::setCell(GridCell cell, int type) {
     current = type;
     if (layout.hasStart && layout.start == cell && type != SquareType::Start) layout.hasStart = false;
     if (layout.hasGoal && layout.goal == cell && type != SquareType::Goal) layout.hasGoal = false;
-    verdictStale = true;
+    ++boardChanges;
 }
 
 void BoardEdit::placeMarker(GridCell cell, int type) {
@@ -207,7 +208,7 @@ void BoardEdit::placeMarker(GridCell cell, int type) {
         layout.goal = cell;
         layout.hasGoal = true;
     }
-    verdictStale = true;
+    ++boardChanges;
 }
 
 void BoardEdit::revertOpenStep() {

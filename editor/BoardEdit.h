@@ -16,6 +16,8 @@
 // own, or a stroke (everything from beginStroke() to endStroke(), a drag).
 // An edit that changes nothing leaves no step, so an undo always shows.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,9 @@ public:
 
     // The verdict on the board as it stands, worked out once per change.
     const EditVerdict& verdict();
+    // Changes with every change to the board, a stroke's cells as they are
+    // painted included: what shows it can tell when to show it again.
+    std::uint64_t revision() const { return boardChanges; }
 
 private:
     struct CellChange {
@@ -116,6 +121,7 @@ private:
     GridCell strokeLastCell;
     Step openStep;
 
+    std::uint64_t boardChanges = 0;
     EditVerdict cachedVerdict;
-    bool verdictStale = true;
+    std::optional<std::uint64_t> verdictRevision;
 };

@@ -7,11 +7,16 @@
 #include "input/KeyCodes.h"
 
 BoardEditor::BoardEditor(const BoardLayout& board, std::string name, GridCell viewCentre)
-    : edit(board), chosenType(SquareType::Stone), boardName(std::move(name)), centre(viewCentre) {
+    : edit(board),
+      chosenType(SquareType::Stone),
+      boardName(std::move(name)),
+      centre(viewCentre),
+      savedRevision(edit.revision()) {
 }
 
+// A step made or taken back: the last notice and the warning on leaving are
+// about a board that is no more.
 void BoardEditor::changed() {
-    ++revision;
     noticeText.clear();
     leaveWarned = false;
 }
@@ -106,12 +111,8 @@ void BoardEditor::onPointer(std::optional<GridCell> cell, bool leftDown, bool ri
             edit.beginStroke(SquareType::Empty);
         }
     }
-    if ((stroke == Stroke::Paint || stroke == Stroke::Erase) && cell) {
-        const BoardLayout previous = edit.board();
-        edit.strokeTo(*cell);
-        // Shown as it is drawn; the undo step is still the whole stroke.
-        if (edit.board().types != previous.types) ++revision;
-    }
+    // Shown as it is drawn; the undo step is still the whole stroke.
+    if ((stroke == Stroke::Paint || stroke == Stroke::Erase) && cell) edit.strokeTo(*cell);
 }
 
 void BoardEditor::onTap(GridCell cell) {

@@ -40,8 +40,8 @@ public:
     const std::string& name() const { return boardName; }
     int paintType() const { return chosenType; }
     GridCell viewCentre() const { return centre; }
-    // Bumped by every change to the board, so the shell knows to show it.
-    std::uint64_t boardRevision() const { return revision; }
+    // Changes with every change to the board, so the shell knows to show it.
+    std::uint64_t boardRevision() const { return edit.revision(); }
 
     Outcome onAction(Action action);
     // The shell's word that the board is being tried, or edited again: it
@@ -71,8 +71,8 @@ public:
     // The shell's word that the board as it stands is saved: leaving then
     // asks nothing. Until then, the first Edit or Quit that would leave a
     // changed board only says so; the next one leaves.
-    void markSaved() { savedRevision = revision; }
-    bool unsaved() const { return revision != savedRevision; }
+    void markSaved() { savedRevision = edit.revision(); }
+    bool unsaved() const { return edit.revision() != savedRevision; }
 
     // The shell's word on the last request, shown until the next edit.
     void setNotice(std::string text) { noticeText = std::move(text); }
@@ -90,7 +90,6 @@ private:
     std::string boardName;
     std::optional<std::string> typedName;
     GridCell centre;
-    std::uint64_t revision = 0;
     std::uint64_t savedRevision = 0;
     bool leaveWarned = false;
     std::string noticeText;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -52,14 +51,10 @@ BoardSave saveBoard(const std::string& folder, const std::string& name, const Bo
     for (const ListedLevel& listed : list.levels) {
         if (listed.path == path) return {path, ""};
     }
-    // The list is read whole and written whole, so a line cut by a crash
-    // never joins the next board's path.
+    // The list is written whole from what was read of it, so a line cut by
+    // a crash never joins the next board's path.
     std::string listText;
-    if (list.opened) {
-        std::ifstream in(listPath, std::ios::binary);
-        listText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!listText.empty() && listText.back() != '\n') listText += '\n';
-    }
+    for (const ListedLevel& listed : list.levels) listText += listed.path + "\n";
     listText += path + "\n";
     if (const std::optional<std::string> problem = writeFileAtomically(listPath, listText))
         return {"", "saved as " + path + " but not listed: " + *problem};

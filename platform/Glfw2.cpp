@@ -328,30 +328,16 @@ bool shiftDown() {
                                  glfwGetKey(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS);
 }
 
-void setClipboardText(const std::string& text) {
-#ifdef __EMSCRIPTEN__
-    // The browser's GLFW keeps its clipboard to itself.
-    EM_ASM(
-        {
-            if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString($0)).catch(function(){});
-        },
-        text.c_str());
-#else
-    if (window != nullptr) glfwSetClipboardString(window, text.c_str());
-#endif
-}
-
 void copyBoardCode(const std::string& code) {
 #ifdef __EMSCRIPTEN__
+    // The page makes the address and copies it, as its Share button does.
     EM_ASM(
         {
-            if (navigator.clipboard)
-                navigator.clipboard.writeText(location.href.split('#')[0] + '#board=' + UTF8ToString($0))
-                    .catch(function(){});
+            if (Module.copyBoardAddress) Module.copyBoardAddress(UTF8ToString($0));
         },
         code.c_str());
 #else
-    setClipboardText(code);
+    if (window != nullptr) glfwSetClipboardString(window, code.c_str());
 #endif
 }
 

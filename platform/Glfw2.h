@@ -66,11 +66,9 @@ int getMouseButton(int button);
 bool mouseButtonHeldOrClicked(int button);
 // Either Shift key is down.
 bool shiftDown();
-// Puts text on the system's clipboard; in the browser, through the page's
-// clipboard API, which allows it while a key or click is handled.
-void setClipboardText(const std::string& text);
 // A board's code to the clipboard: the code itself on the desktop, the
-// page's address that plays it (#board=CODE) in the browser.
+// page's address that plays it (#board=CODE) in the browser, where the
+// clipboard may be written while a key or click is handled.
 void copyBoardCode(const std::string& code);
 // The window's drawable size in framebuffer pixels (more than its size in
 // screen coordinates on a high-density screen); 0 x 0 while minimised or

@@ -58,6 +58,24 @@ const LineCase lineCases[] = {
     {{"--fullscreen=yes"}, Action::Refuse, 0, "unknown option '--fullscreen=yes'"},
 };
 
+std::string joinedArguments(const std::vector<std::string>& arguments) {
+    std::string joined;
+    for (const std::string& argument : arguments) joined += argument + " ";
+    return joined;
+}
+
+// The line parsed: refused with complaintHas in its complaint when that is
+// not empty (none then), else played.
+std::optional<CommandLine> playedOrRefused(const std::vector<std::string>& arguments, const char* complaintHas) {
+    const CommandLine line = parseCommandLine(arguments);
+    const bool refused = *complaintHas != '\0';
+    EXPECT_EQ(line.action, refused ? Action::Refuse : Action::Play) << joinedArguments(arguments);
+    EXPECT_NE(line.complaint.find(complaintHas), std::string::npos)
+        << joinedArguments(arguments) << ": " << line.complaint;
+    if (refused) return std::nullopt;
+    return line;
+}
+
 TEST(CommandLine, OptionsAddToTheDesignedStartAndBadOnesAreRefusedWithAReason) {
     for (const LineCase& c : lineCases) {
         std::string joined;
@@ -105,17 +123,13 @@ TEST(CommandLine, LevelsBoardAndEndlessEachNameWhatToPlayAndExcludeTheOthers) {
         {{"--levels", "a", "--level", "0"}, "", std::nullopt, 0, "not '0'"},
     };
     for (const Case& c : cases) {
-        std::string joined;
-        for (const std::string& argument : c.arguments) joined += argument + " ";
-        const CommandLine line = parseCommandLine(c.arguments);
-        const bool refused = *c.complaintHas != '\0';
-        EXPECT_EQ(line.action, refused ? Action::Refuse : Action::Play) << joined;
-        EXPECT_NE(line.complaint.find(c.complaintHas), std::string::npos) << joined << ": " << line.complaint;
-        if (refused) continue;
-        EXPECT_EQ(line.levelList, c.levelList) << joined;
-        EXPECT_EQ(line.boardCode, c.boardCode) << joined;
-        EXPECT_EQ(line.startBoard, c.startBoard) << joined;
-        EXPECT_FALSE(line.endless) << joined;
+        const std::string joined = joinedArguments(c.arguments);
+        const std::optional<CommandLine> line = playedOrRefused(c.arguments, c.complaintHas);
+        if (!line) continue;
+        EXPECT_EQ(line->levelList, c.levelList) << joined;
+        EXPECT_EQ(line->boardCode, c.boardCode) << joined;
+        EXPECT_EQ(line->startBoard, c.startBoard) << joined;
+        EXPECT_FALSE(line->endless) << joined;
     }
 }
 
@@ -142,15 +156,11 @@ TEST(CommandLine, EndlessTakesAnOptionalSeedAndNoStartBoard) {
         {{"--endless", "--endless", "3"}, false, std::nullopt, "one run only"},
     };
     for (const Case& c : cases) {
-        std::string joined;
-        for (const std::string& argument : c.arguments) joined += argument + " ";
-        const CommandLine line = parseCommandLine(c.arguments);
-        const bool refused = *c.complaintHas != '\0';
-        EXPECT_EQ(line.action, refused ? Action::Refuse : Action::Play) << joined;
-        EXPECT_NE(line.complaint.find(c.complaintHas), std::string::npos) << joined << ": " << line.complaint;
-        if (refused) continue;
-        EXPECT_EQ(line.endless, c.endless) << joined;
-        EXPECT_EQ(line.endlessSeed, c.seed) << joined;
+        const std::string joined = joinedArguments(c.arguments);
+        const std::optional<CommandLine> line = playedOrRefused(c.arguments, c.complaintHas);
+        if (!line) continue;
+        EXPECT_EQ(line->endless, c.endless) << joined;
+        EXPECT_EQ(line->endlessSeed, c.seed) << joined;
     }
     EXPECT_FALSE(parseCommandLine({"--level", "2"}).endless);
 }
@@ -175,15 +185,11 @@ TEST(CommandLine, EditTakesAnOptionalFile) {
         {{"--edit", "a.txt", "--edit", "b.txt"}, "", "one board only"},
     };
     for (const Case& c : cases) {
-        std::string joined;
-        for (const std::string& argument : c.arguments) joined += argument + " ";
-        const CommandLine line = parseCommandLine(c.arguments);
-        const bool refused = *c.complaintHas != '\0';
-        EXPECT_EQ(line.action, refused ? Action::Refuse : Action::Play) << joined;
-        EXPECT_NE(line.complaint.find(c.complaintHas), std::string::npos) << joined << ": " << line.complaint;
-        if (refused) continue;
-        EXPECT_TRUE(line.edit) << joined;
-        EXPECT_EQ(line.editedFile, c.file) << joined;
+        const std::string joined = joinedArguments(c.arguments);
+        const std::optional<CommandLine> line = playedOrRefused(c.arguments, c.complaintHas);
+        if (!line) continue;
+        EXPECT_TRUE(line->edit) << joined;
+        EXPECT_EQ(line->editedFile, c.file) << joined;
     }
     EXPECT_FALSE(parseCommandLine({"--level", "2"}).edit);
 }

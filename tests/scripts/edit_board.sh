@@ -36,13 +36,18 @@ click() {
 drawn() {
     [ "$(convert "$1" -colorspace gray -format '%[fx:mean>0.2]' info:)" = 1 ]
 }
+# start_drawn OUT ARGS...: the game started with ARGS and focused, once it
+# has drawn a frame; sets window.
+start_drawn() {
+    start_game "$@"
+    window=$(game_window) || fail "$*: no window"
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    until_shot "$window" "$work/first.xwd" 30 drawn "$work/first.xwd" || fail "$*: nothing drawn"
+    sleep 1
+}
 
 out="$work/edit.out"
-start_game "$out" --edit
-window=$(game_window) || fail "no window for --edit"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-until_shot "$window" "$work/first.xwd" 30 drawn "$work/first.xwd" || fail "the editor drew nothing"
-sleep 1
+start_drawn "$out" --edit
 
 for y in 340 384 430; do drag "$window" "$y" 360 670; done
 send_key "$window" 5
@@ -56,12 +61,7 @@ send_key "$window" Return
 xdotool key ctrl+s
 sleep 0.5
 xdotool key ctrl+c
-tries=20
-until grep -q '^Board code: ' "$out"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || { cat "$out" >&2; fail "no save or code said"; }
-    sleep 0.5
-done
+wait_for 10 grep -q '^Board code: ' "$out" || { cat "$out" >&2; fail "no save or code said"; }
 escape_game "$window"
 [ "$GAME_STATUS" = 0 ] || { cat "$out" >&2; fail "--edit: exit status $GAME_STATUS"; }
 assert_no_gl_errors "$out"
@@ -85,18 +85,10 @@ path=${path%% *}
 key=$(level_key "$saved") || fail "no key for the saved board"
 
 out="$work/play.out"
-start_game "$out" --levels "$folder/levels.data"
-window=$(game_window) || fail "no window for --levels"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-until_shot "$window" "$work/play.xwd" 30 drawn "$work/play.xwd" || fail "the saved board was not drawn"
-sleep 1
+start_drawn "$out" --levels "$folder/levels.data"
 play_moves "$path"
-tries=20
-until grep -qx "$key ${#path}" "$XDG_DATA_HOME/tumbleford/progress" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || { cat "$out" >&2; fail "the saved board solved in $path: no record '$key ${#path}'"; }
-    sleep 0.5
-done
+wait_for 10 grep -sqx "$key ${#path}" "$XDG_DATA_HOME/tumbleford/progress" ||
+    { cat "$out" >&2; fail "the saved board solved in $path: no record '$key ${#path}'"; }
 escape_game "$window"
 [ "$GAME_STATUS" = 0 ] || { cat "$out" >&2; fail "--levels: exit status $GAME_STATUS"; }
 assert_no_gl_errors "$out"

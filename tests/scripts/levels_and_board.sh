@@ -78,12 +78,8 @@ show_third_board() {
 key=$(level_key "$DATA/$third") || fail "no key for $third"
 show_third_board "$work/list.out" --levels "$list" --level 2
 play_moves "$path"
-tries=20
-until grep -qx "$key ${#path}" "$XDG_DATA_HOME/tumbleford/progress" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "the list's second board solved in $path: no record '$key ${#path}'"
-    sleep 0.5
-done
+wait_for 10 grep -sqx "$key ${#path}" "$XDG_DATA_HOME/tumbleford/progress" ||
+    fail "the list's second board solved in $path: no record '$key ${#path}'"
 escape_game "$window"
 [ "$GAME_STATUS" = 0 ] || { cat "$work/list.out" >&2; fail "--levels: exit status $GAME_STATUS"; }
 assert_no_gl_errors "$work/list.out"

@@ -117,6 +117,18 @@ play_moves() {
     done
 }
 
+# wait_for SECONDS CHECK...: runs the command CHECK... every half second
+# until it succeeds, for up to SECONDS.
+wait_for() {
+    wait_tries=$(($1 * 2))
+    shift
+    until "$@"; do
+        wait_tries=$((wait_tries - 1))
+        [ "$wait_tries" -gt 0 ] || return 1
+        sleep 0.5
+    done
+}
+
 # until_shot WINDOW SHOT SECONDS CHECK...: screenshots WINDOW into SHOT every
 # half second until the command CHECK... succeeds, for up to SECONDS.
 until_shot() {
